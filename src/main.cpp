@@ -1,0 +1,30 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "persistence/SaveManager.h"
+#include "platform/app/App.h"
+#include "platform/app/CommandLine.h"
+#include "platform/scene/SceneManager.h"
+#include "scenes/SceneCatalog.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv, argv + argc);
+    auto parsed = platform::CommandLine::Parse(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "coinspire: " << parsed.error << "\n" << platform::CommandLine::Usage();
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::cout << platform::CommandLine::Usage();
+        return 0;
+    }
+    SceneCatalog::RegisterAll();
+    platform::App app(parsed.options);
+    app.SetOpenHook([](const std::string& scene, int saveIndex) {
+        if (saveIndex >= 0) SaveManager::CurrentSaveIndex(saveIndex);
+        platform::SceneManager::LoadScene(scene);
+        return true;
+    });
+    return app.Run("Menu");
+}

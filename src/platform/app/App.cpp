@@ -1,0 +1,202 @@
+#include "platform/app/App.h"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "platform/app/FrameLoop.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/input/Input.h"
+#include "platform/log/DebugLog.h"
+#include "platform/prefs/MemoryPrefStore.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/prefs/SqlitePrefStore.h"
+#include "platform/random/Random.h"
+#include "platform/render/OffscreenTarget.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/widgets/UiSystem.h"
+
+namespace platform {
+namespace {
+
+constexpr int LogicalWidth = 540;
+constexpr int LogicalHeight = 960;
+// A long stall (a dragged window, a breakpoint) must not jump the game.
+constexpr double MaxFrameSeconds = 0.25;
+constexpr double TargetFrameSeconds = 1.0 / 60.0;
+
+std::string& Notice() {
+    static std::string notice;
+    return notice;
+}
+
+// The window's pixels may be denser than its coordinates (high DPI).
+Vec2 ToPixels(SDL_Window* window, SDL_Renderer* renderer, float x, float y) {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    float sx = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1;
+    float sy = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1;
+    return {x * sx, y * sy};
+}
+
+bool HandleEvent(const SDL_Event& e, SDL_Window* window, SDL_Renderer* renderer) {
+    switch (e.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Prefs::Flush();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) Input::PointerDown(ToPixels(window, renderer, e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) Input::PointerUp(ToPixels(window, renderer, e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            Input::PointerMove(ToPixels(window, renderer, e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEWHEEL: {
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            Input::Wheel(ToPixels(window, renderer, mx, my), static_cast<float>(-e.wheel.y));
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (e.key.repeat == 0) Input::KeyDown(e.key.keysym.sym);
+            break;
+        case SDL_KEYUP:
+            Input::KeyUp(e.key.keysym.sym);
+            break;
+        case SDL_TEXTINPUT:
+            Input::TextTyped(e.text.text);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+}  // namespace
+
+App::App(AppOptions options) : options_(std::move(options)) {}
+
+App::~App() {
+    SceneManager::Reset();
+    RoutineScheduler::StopAll();
+    Prefs::Flush();
+    Prefs::Use(nullptr);
+    AudioSystem::Shutdown();
+}
+
+const std::string& App::StartupNotice() { return Notice(); }
+
+void App::SetOpenHook(std::function<bool(const std::string&, int)> open) { open_ = std::move(open); }
+
+bool App::OpenStore() {
+    auto opened = SqlitePrefStore::Open(options_.dataDir);
+    if (opened.locked) {
+        std::cerr << "coinspire: " << opened.message << std::endl;
+        return false;
+    }
+    if (opened.store) {
+        store_ = std::move(opened.store);
+    } else {
+        // Nothing could be opened: play on, but say that nothing is kept.
+        store_ = std::make_unique<MemoryPrefStore>();
+    }
+    Notice() = opened.message;
+    if (!opened.message.empty()) DebugLog::Warning(opened.message);
+    Prefs::Use(store_.get());
+    return true;
+}
+
+int App::Run(const std::string& firstScene) {
+    if (options_.seed) Random::Seed(*options_.seed);
+    if (!OpenStore()) return 1;
+    SpriteLibrary::SetRoot(std::filesystem::path(COINSPIRE_DATA_DIR) / "art");
+    return options_.headless ? RunHeadless(firstScene) : RunWindow(firstScene);
+}
+
+int App::RunHeadless(const std::string& firstScene) {
+    AudioSystem::Init(true);
+    UiSystem::SetScreenSize(LogicalWidth, LogicalHeight);
+    SceneManager::LoadScene(firstScene);
+    HeadlessDriver::Hooks hooks;
+    hooks.screenshot = [this](const std::string& path) { return Screenshot(path); };
+    hooks.open = open_ ? open_ : [](const std::string& scene, int) {
+        SceneManager::LoadScene(scene);
+        return true;
+    };
+    HeadlessDriver driver(hooks, std::cout);
+    if (options_.script.empty()) return driver.Run(std::cin, "stdin");
+    std::ifstream script(options_.script);
+    if (!script) {
+        std::cerr << "coinspire: cannot read the script " << options_.script << std::endl;
+        return 2;
+    }
+    return driver.Run(script, options_.script.string());
+}
+
+bool App::Screenshot(const std::string& path) {
+    OffscreenTarget target(UiSystem::ScreenWidth(), UiSystem::ScreenHeight());
+    SdlRenderer renderer(target.Renderer());
+    UiSystem::Layout();
+    renderer.BeginFrame(UiSystem::ScreenWidth(), UiSystem::ScreenHeight(),
+                        {FrameLoop::ClearGrey, FrameLoop::ClearGrey, FrameLoop::ClearGrey, 1});
+    UiSystem::Draw(renderer);
+    renderer.EndFrame();
+    return target.SavePng(path);
+}
+
+int App::RunWindow(const std::string& firstScene) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "coinspire: cannot open a window: " << SDL_GetError() << std::endl;
+        return 1;
+    }
+    AudioSystem::Init(false);
+    SDL_Window* window = SDL_CreateWindow("Coinspire", 0, 0, LogicalWidth, LogicalHeight,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        std::cerr << "coinspire: cannot open a window: " << SDL_GetError() << std::endl;
+        return 1;
+    }
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (sdl == nullptr) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (sdl == nullptr) {
+        std::cerr << "coinspire: cannot draw: " << SDL_GetError() << std::endl;
+        SDL_DestroyWindow(window);
+        return 1;
+    }
+    {
+        SdlRenderer renderer(sdl);
+        SceneManager::LoadScene(firstScene);
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        for (bool running = true; running;) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) running = HandleEvent(event, window, sdl) && running;
+            int pw = 0, ph = 0;
+            SDL_GetRendererOutputSize(sdl, &pw, &ph);
+            UiSystem::SetScreenSize(pw, ph);
+            Uint64 now = SDL_GetPerformanceCounter();
+            double dt = std::min(MaxFrameSeconds, static_cast<double>(now - last) / frequency);
+            last = now;
+            FrameLoop::RunFrame(dt, &renderer);
+            SDL_RenderPresent(sdl);
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < TargetFrameSeconds) SDL_Delay(static_cast<Uint32>((TargetFrameSeconds - spent) * 1000));
+        }
+        SceneManager::Reset();
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace platform

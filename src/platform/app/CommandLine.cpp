@@ -1,0 +1,79 @@
+#include "platform/app/CommandLine.h"
+
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+bool ParseSeed(const std::string& text, std::uint64_t& out) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    char* end = nullptr;
+    unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
+    Result result;
+    AppOptions& o = result.options;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](const char* name) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                result.error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--data-dir") {
+            const std::string* v = value("--data-dir");
+            if (!v) return result;
+            o.dataDir = *v;
+        } else if (arg == "--script") {
+            const std::string* v = value("--script");
+            if (!v) return result;
+            o.script = *v;
+        } else if (arg == "--seed") {
+            const std::string* v = value("--seed");
+            if (!v) return result;
+            std::uint64_t seed = 0;
+            if (!ParseSeed(*v, seed)) {
+                result.error = "--seed needs a whole number, not \"" + *v + "\"";
+                return result;
+            }
+            o.seed = seed;
+        } else {
+            result.error = "unknown option \"" + arg + "\"";
+            return result;
+        }
+    }
+    if (!o.script.empty() && !o.headless) result.error = "--script needs --headless";
+    if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+    return result;
+}
+
+std::string CommandLine::Usage() {
+    return "Usage: coinspire [--data-dir DIR]\n"
+           "       coinspire --headless [--data-dir DIR] [--seed N] [--script FILE]\n"
+           "Without --script, headless commands are read from standard input.\n";
+}
+
+std::filesystem::path CommandLine::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::filesystem::path(xdg) / "coinspire";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "coinspire";
+    }
+    return std::filesystem::path(".coinspire");
+}
+
+}  // namespace platform

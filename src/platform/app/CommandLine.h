@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct AppOptions {
+    bool headless = false;
+    std::filesystem::path dataDir;  // empty: the user's data folder
+    std::optional<std::uint64_t> seed;
+    std::filesystem::path script;   // empty: commands from standard input
+    bool help = false;
+};
+
+// Reads the command line; an unknown or malformed option is an error text.
+class CommandLine {
+public:
+    struct Result {
+        AppOptions options;
+        std::string error;
+    };
+
+    static Result Parse(const std::vector<std::string>& args);
+    static std::string Usage();
+    // $XDG_DATA_HOME/coinspire, else ~/.local/share/coinspire.
+    static std::filesystem::path DefaultDataDir();
+};
+
+}  // namespace platform

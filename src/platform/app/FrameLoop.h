@@ -1,0 +1,17 @@
+#pragma once
+
+namespace platform {
+
+class Renderer;
+
+// One frame of the game, in a fixed order: (input already delivered) →
+// Update of every component → timed sequences → layout → draw → commit the
+// store → deferred destroys → a requested scene switch.
+class FrameLoop {
+public:
+    static void RunFrame(double seconds, Renderer* renderer);
+    // The colour behind everything.
+    static constexpr float ClearGrey = 0.08f;
+};
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class LogLevel { Info, Warning, Error, Exception };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+// The one debug log: every line goes to standard error and into a bounded
+// in-memory buffer that the on-screen console reads.
+class DebugLog {
+public:
+    static void Info(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+    static void Exception(std::string_view text);
+    static void Write(LogLevel level, std::string_view text);
+
+    static const std::vector<LogLine>& Lines();
+    static void Clear();
+    // Tests and the headless driver silence the echo to standard error.
+    static void SetEcho(bool echo);
+    static constexpr std::size_t Capacity = 2000;
+};
+
+const char* LogLevelName(LogLevel level);
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#include "platform/prefs/Prefs.h"
+
+#include "platform/prefs/MemoryPrefStore.h"
+
+namespace platform {
+
+namespace {
+
+PrefStore* current = nullptr;
+
+PrefStore& Fallback() {
+    static MemoryPrefStore store;
+    return store;
+}
+
+}  // namespace
+
+void Prefs::Use(PrefStore* store) { current = store; }
+
+PrefStore& Prefs::Current() { return current != nullptr ? *current : Fallback(); }
+
+}  // namespace platform

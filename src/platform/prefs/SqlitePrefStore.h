@@ -1,0 +1,77 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/prefs/DataDirLock.h"
+#include "platform/prefs/MemoryPrefStore.h"
+#include "platform/prefs/SqliteStatement.h"
+
+namespace platform {
+
+// The saves on disk: one SQLite file in the data folder, read whole into
+// memory at start. Reads never touch the disk; each Commit writes the keys
+// changed since the last one in a single transaction (WAL, so a killed
+// process loses at most the frame in flight). A write that fails keeps the
+// changes and tries again later; a file that is not a database is set aside
+// under a dated name, never deleted.
+class SqlitePrefStore final : public PrefStore {
+public:
+    static constexpr const char* FileName = "coinspire.db";
+    // Commits between two tries while writing fails (about two seconds).
+    static constexpr int RetryEveryCommits = 120;
+
+    struct OpenResult {
+        std::unique_ptr<SqlitePrefStore> store;  // null: play on in memory
+        bool locked = false;                     // another copy uses the folder
+        std::string message;                     // for the player, empty when all is well
+    };
+    static OpenResult Open(const std::filesystem::path& dataDir);
+
+    ~SqlitePrefStore() override;
+
+    const PrefValue* Find(const std::string& key) const override { return image_.Find(key); }
+    void Set(const std::string& key, PrefValue value) override;
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+    void ForEach(const Visitor& visit) const override { image_.ForEach(visit); }
+    void Commit() override;
+    void Flush() override;
+
+    // Changes not yet on disk.
+    std::size_t Pending() const { return dirty_.size() + (wipe_ ? 1 : 0); }
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    enum class LoadStatus { Loaded, Damaged, Unreadable };
+
+    SqlitePrefStore(std::filesystem::path file, DataDirLock lock);
+
+    bool Connect();
+    void Disconnect();
+    LoadStatus Load();
+    bool ReadRows(sqlite3* db);
+    bool ReadImmutableCopy();
+    std::string SetAside();
+    bool WriteChanges();
+    bool WriteKey(const std::string& key);
+    bool Exec(const char* sql);
+    void ReportFailure();
+
+    std::filesystem::path file_;
+    DataDirLock lock_;
+    MemoryPrefStore image_;
+    std::set<std::string, std::less<>> dirty_;
+    bool wipe_ = false;
+    sqlite3* db_ = nullptr;
+    SqliteStatement upsert_;
+    SqliteStatement erase_;
+    bool failing_ = false;
+    int retryIn_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,172 @@
+#include "platform/render/SdlRenderer.h"
+
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/render/FontLibrary.h"
+#include "platform/render/RoundedRectMesh.h"
+#include "platform/render/SpriteLibrary.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int MaxTextureSide = 4096;
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+
+SDL_Color ToSdl(Color color) { return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)}; }
+
+SDL_FRect ToSdl(Rect rect) { return {rect.x, rect.y, rect.w, rect.h}; }
+
+int Side(float length) { return std::clamp(static_cast<int>(std::lround(length)), 1, MaxTextureSide); }
+
+TTF_Font* FontOf(Typeface face, int size) {
+    if (face == Typeface::Emoji) return FontLibrary::Emoji();
+    return FontLibrary::Get(size, face == Typeface::Bold);
+}
+
+SDL_Surface* LoadPicture(const Sprite& sprite, int width, int height) {
+    const std::string file = SpriteLibrary::FileOf(sprite).string();
+    if (!sprite.vector) return IMG_Load(file.c_str());
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    if (source == nullptr) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
+    SDL_RWclose(source);
+    return surface;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::BeginFrame(int width, int height, Color clear) {
+    clip_.Reset({0, 0, static_cast<float>(width), static_cast<float>(height)});
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetDrawColor(clear.WithAlpha(1));
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::PushClip(Rect rect) {
+    clip_.Push(rect);
+    ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+    if (clip_.Pop()) ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+    if (clip_.Depth() == 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect c = clip_.Current();
+    const int left = static_cast<int>(std::floor(c.x)), top = static_cast<int>(std::floor(c.y));
+    const SDL_Rect rect{left, top, static_cast<int>(std::ceil(c.Right())) - left,
+                        static_cast<int>(std::ceil(c.Bottom())) - top};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlRenderer::SetDrawColor(Color color) {
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+}
+
+void SdlRenderer::FillRect(Rect rect, Color color) {
+    if (clip_.Closed() || rect.Empty()) return;
+    SetDrawColor(color);
+    const SDL_FRect r = ToSdl(rect);
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderer::FillRoundedRect(Rect rect, float radius, Color color) {
+    if (clip_.Closed() || rect.Empty()) return;
+    const std::vector<Vec2> outline = RoundedRectMesh::Outline(rect, radius, RoundedRectMesh::SegmentsFor(radius));
+    const SDL_Color c = ToSdl(color);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(outline.size() + 1);
+    const Vec2 centre = rect.Center();
+    vertices.push_back({{centre.x, centre.y}, c, {0, 0}});
+    for (const Vec2& p : outline) vertices.push_back({{p.x, p.y}, c, {0, 0}});
+    std::vector<int> indices;
+    const int n = static_cast<int>(outline.size());
+    for (int i = 0; i < n; ++i) indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % n});
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+const SdlRenderer::Cached* SdlRenderer::Keep(const std::string& key, SDL_Surface* surface) {
+    if (surface == nullptr) return nullptr;
+    SurfacePtr owned(surface);
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface));
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return &textures_.Insert(key, Cached{std::move(texture), surface->w, surface->h});
+}
+
+const SdlRenderer::Cached* SdlRenderer::SpriteTexture(const Sprite& sprite, Rect rect) {
+    // A vector picture is rasterised at the size it is drawn, a bitmap once.
+    const int width = sprite.vector ? Side(rect.w) : 0, height = sprite.vector ? Side(rect.h) : 0;
+    const std::string key = "sprite:" + sprite.path + "@" + std::to_string(width) + "x" + std::to_string(height);
+    if (const Cached* found = textures_.Find(key)) return found;
+    return Keep(key, LoadPicture(sprite, width, height));
+}
+
+void SdlRenderer::DrawSprite(const Sprite& sprite, Rect rect, Color tint, float rotation) {
+    if (clip_.Closed() || rect.Empty() || !sprite.Valid()) return;
+    const Cached* cached = SpriteTexture(sprite, rect);
+    if (cached == nullptr) return;
+    const SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(cached->texture.get(), c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(cached->texture.get(), c.a);
+    const SDL_FRect dst = ToSdl(rect);
+    SDL_RenderCopyExF(renderer_, cached->texture.get(), nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
+}
+
+const SdlRenderer::Cached* SdlRenderer::PieceTexture(const TextPiece& piece, int size) {
+    const std::string key =
+        "text:" + std::to_string(static_cast<int>(piece.face)) + ":" + std::to_string(size) + ":" + piece.text;
+    if (const Cached* found = textures_.Find(key)) return found;
+    TTF_Font* font = FontOf(piece.face, size);
+    if (font == nullptr) return nullptr;
+    // Drawn white and tinted when used, so one texture serves every colour.
+    return Keep(key, TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255}));
+}
+
+void SdlRenderer::DrawPiece(const TextBlock& block, const TextPiece& piece, Vec2 at, int size) {
+    const Cached* cached = PieceTexture(piece, size);
+    if (cached == nullptr) return;
+    const SDL_Color c = ToSdl(piece.color);
+    SDL_Texture* texture = cached->texture.get();
+    SDL_FRect dst{at.x + piece.x, at.y, static_cast<float>(cached->width), static_cast<float>(cached->height)};
+    if (piece.face == Typeface::Emoji) {
+        // Colour emoji keep their colours; scaled down to the text's height.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        dst.w = piece.width;
+        dst.h = static_cast<float>(cached->height) * block.emojiScale;
+        dst.y += (block.fontHeight - dst.h) / 2;
+    } else {
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    }
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+}
+
+void SdlRenderer::DrawText(std::string_view utf8, const TextStyle& style, Rect box) {
+    if (clip_.Closed() || utf8.empty()) return;
+    const TextBlock block = TextLayout::Build(utf8, style, box.w);
+    const Vec2 origin = TextLayout::Place(block.size, style, box);
+    for (std::size_t i = 0; i < block.lines.size(); ++i) {
+        const Vec2 at{origin.x + block.LineLeft(i, style.align), origin.y + block.LineTop(i)};
+        for (const TextPiece& piece : block.lines[i].pieces) DrawPiece(block, piece, at, style.size);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,9 @@
+#include "platform/widgets/Button.h"
+
+namespace platform {
+
+void Button::OnClick() {
+    if (IsInteractable()) onClick.Raise();
+}
+
+}  // namespace platform

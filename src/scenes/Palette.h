@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/render/Geometry.h"
+
+// The colours the first screens share.
+struct Palette {
+    static platform::Color Night() { return platform::Color::FromHex("#14283C"); }
+    static platform::Color Deep() { return platform::Color::FromHex("#0E1E2E"); }
+    static platform::Color Gold() { return platform::Color::FromHex("#F4C542"); }
+    static platform::Color Mint() { return platform::Color::FromHex("#3FBF7F"); }
+    static platform::Color Slate() { return platform::Color::FromHex("#2E4A66"); }
+    static platform::Color Mist() { return platform::Color::FromHex("#C9D6E3"); }
+};

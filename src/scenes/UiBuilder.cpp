@@ -1,0 +1,50 @@
+#include "scenes/UiBuilder.h"
+
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/CanvasScaler.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr float ButtonCorner = 36;
+constexpr float ButtonFontSize = 56;
+
+}  // namespace
+
+GameObject* UiBuilder::Canvas(Scene& scene, const std::string& name, int sortingOrder) {
+    GameObject* root = scene.CreateRoot(name);
+    root->AddComponent<platform::Canvas>()->sortingOrder = sortingOrder;
+    root->AddComponent<CanvasScaler>();
+    root->Transform().Stretch();
+    return root;
+}
+
+Image* UiBuilder::Panel(GameObject* parent, const std::string& name, Color color, float cornerRadius) {
+    GameObject* object = parent->CreateChild(name);
+    auto* image = object->AddComponent<Image>();
+    image->color = color;
+    image->cornerRadius = cornerRadius;
+    return image;
+}
+
+Text* UiBuilder::Label(GameObject* parent, const std::string& name, const std::string& text,
+                       float fontSize, Color color, bool bold) {
+    GameObject* object = parent->CreateChild(name);
+    auto* label = object->AddComponent<Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->color = color;
+    label->bold = bold;
+    return label;
+}
+
+Button* UiBuilder::TextButton(GameObject* parent, const std::string& name, const std::string& text,
+                              Color background, Color textColor) {
+    Image* face = Panel(parent, name, background, ButtonCorner);
+    auto* button = face->gameObject().AddComponent<Button>();
+    button->targetGraphic = face;
+    Text* label = Label(&face->gameObject(), "Label", text, ButtonFontSize, textColor, true);
+    label->gameObject().Transform().Stretch(24, 8, 24, 8);
+    return button;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/Geometry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+
+// The pieces the scene builders put screens together from: what a scene
+// editor would place by hand.
+class UiBuilder {
+public:
+    // A root that fits the 1080 × 1920 reference layout to the screen.
+    static platform::GameObject* Canvas(platform::Scene& scene, const std::string& name,
+                                        int sortingOrder = 0);
+    static platform::Image* Panel(platform::GameObject* parent, const std::string& name,
+                                  platform::Color color, float cornerRadius = 0);
+    static platform::Text* Label(platform::GameObject* parent, const std::string& name,
+                                 const std::string& text, float fontSize,
+                                 platform::Color color = platform::Color::White(),
+                                 bool bold = false);
+    static platform::Button* TextButton(platform::GameObject* parent, const std::string& name,
+                                        const std::string& text, platform::Color background,
+                                        platform::Color textColor = platform::Color::White());
+};

@@ -1,0 +1,108 @@
+// What only whole processes show: the data folder lock, a damaged store on
+// disk and a data folder the game may not write.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "support/GameProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::GameProcess;
+
+class AppProcessTest : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/coinspire-app-XXXXXX";
+        root_ = mkdtemp(pattern);
+        // The unprivileged child must be able to reach the data folder.
+        fs::permissions(root_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
+        dataDir_ = root_ / "data";
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dataDir_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(root_, ec);
+    }
+
+    bool WaitFor(const fs::path& file) {
+        for (int i = 0; i < 200; ++i) {
+            if (fs::exists(file)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    fs::path root_;
+    fs::path dataDir_;
+};
+
+TEST_F(AppProcessTest, ASecondCopyOnTheSameDataFolderRefusesToStart) {
+    GameProcess first(dataDir_);
+    const fs::path ready = root_ / "ready.png";
+    first.Send("frames 1\nscreenshot " + ready.string() + "\n");
+    ASSERT_TRUE(WaitFor(ready));
+
+    auto second = GameProcess::Run(dataDir_, "frames 1\n");
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_NE(second.output.find("already running"), std::string::npos) << second.output;
+
+    EXPECT_EQ(first.Finish(), 0);
+    auto third = GameProcess::Run(dataDir_, "frames 1\n");
+    EXPECT_EQ(third.exitCode, 0) << third.output;
+}
+
+TEST_F(AppProcessTest, ADamagedStoreIsSetAsideAndThePlayerIsTold) {
+    fs::create_directories(dataDir_);
+    std::ofstream(dataDir_ / "coinspire.db") << "this is not a database, it is a shopping list";
+
+    auto run = GameProcess::Run(dataDir_,
+                                "frames 2\n"
+                                "expect /scene == \"Menu\"\n"
+                                "expect /texts contains \"set aside\"\n"
+                                "tap \"OK\"\n"
+                                "pref int Saves 1\n"
+                                "frames 1\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+
+    int setAside = 0;
+    for (const auto& entry : fs::directory_iterator(dataDir_)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find("damaged") == std::string::npos) continue;
+        if (name.ends_with("-wal") || name.ends_with("-shm")) continue;
+        ++setAside;
+        std::ifstream kept(entry.path());
+        std::string text((std::istreambuf_iterator<char>(kept)), {});
+        EXPECT_NE(text.find("shopping list"), std::string::npos) << name;
+    }
+    EXPECT_EQ(setAside, 1);
+
+    auto reopened = GameProcess::Run(dataDir_, "expect /store/Saves/value == 1\n");
+    EXPECT_EQ(reopened.exitCode, 0) << reopened.output;
+}
+
+TEST_F(AppProcessTest, AReadOnlyDataFolderKeepsThePlayGoing) {
+    auto setup = GameProcess::Run(dataDir_, "pref int Saves 3\nframes 1\n");
+    ASSERT_EQ(setup.exitCode, 0) << setup.output;
+    for (const auto& entry : fs::directory_iterator(dataDir_)) {
+        fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    fs::permissions(dataDir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+
+    auto run = GameProcess::Run(dataDir_,
+                                "pref int Saves 4\n"
+                                "frames 3\n"
+                                "expect /store/Saves/value == 4\n",
+                                /*asUnprivileged=*/true);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("error"), std::string::npos) << run.output;
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/CommandLine.h"
+#include "platform/app/ExpectCheck.h"
+#include "platform/app/ScriptTokenizer.h"
+
+namespace {
+
+using platform::CommandLine;
+using platform::ExpectCheck;
+using platform::ScriptTokenizer;
+using Words = std::vector<std::string>;
+
+struct SplitCase {
+    std::string line;
+    Words words;
+};
+
+class ScriptTokenizerTest : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(ScriptTokenizerTest, SplitsWordsQuotesAndComments) {
+    auto words = ScriptTokenizer::Split(GetParam().line);
+    ASSERT_TRUE(words.has_value());
+    EXPECT_EQ(*words, GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScriptTokenizerTest,
+    testing::Values(SplitCase{"frames 10", {"frames", "10"}},
+                    SplitCase{"  # only a comment", {}},
+                    SplitCase{"", {}},
+                    SplitCase{"tap \"New life\"  # start", {"tap", "New life"}},
+                    SplitCase{"type \"say \\\"hi\\\"\"", {"type", "say \"hi\""}},
+                    SplitCase{"tap \"#not a comment\"", {"tap", "#not a comment"}},
+                    SplitCase{"expect /scene == \"Menu\"", {"expect", "/scene", "==", "Menu"}},
+                    SplitCase{"tap \"\"", {"tap", ""}},
+                    SplitCase{"pref string \"Save index 0 PlayerName\" Аня",
+                              {"pref", "string", "Save index 0 PlayerName", "Аня"}}));
+
+TEST(ScriptTokenizer, RejectsAnUnclosedQuote) {
+    EXPECT_FALSE(ScriptTokenizer::Split("tap \"Play").has_value());
+}
+
+struct ExpectCase {
+    std::string pointer, op, value;
+    bool passed;
+};
+
+class ExpectCheckTest : public testing::TestWithParam<ExpectCase> {
+protected:
+    nlohmann::ordered_json dump = nlohmann::ordered_json::parse(R"({
+        "scene": "Game", "frame": 12, "game_time": 0.2,
+        "texts": [{"path": "Canvas/Title", "text": "Coinspire"}],
+        "store": {"Saves": {"kind": "int", "value": 2}}
+    })");
+};
+
+TEST_P(ExpectCheckTest, ComparesTheDump) {
+    const auto& c = GetParam();
+    auto outcome = ExpectCheck::Evaluate(dump, c.pointer, c.op, c.value);
+    EXPECT_TRUE(outcome.error.empty()) << outcome.error;
+    EXPECT_EQ(outcome.passed, c.passed) << c.pointer << " " << c.op << " " << c.value
+                                        << " found " << outcome.actual;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, ExpectCheckTest,
+    testing::Values(ExpectCase{"/scene", "==", "Game", true},
+                    ExpectCase{"/scene", "==", "\"Game\"", true},
+                    ExpectCase{"/scene", "!=", "Menu", true},
+                    ExpectCase{"/frame", ">=", "12", true},
+                    ExpectCase{"/frame", ">", "12", false},
+                    ExpectCase{"/game_time", "<", "0.25", true},
+                    ExpectCase{"/store/Saves/value", "==", "2", true},
+                    ExpectCase{"/store/Saves/value", "==", "\"2\"", false},
+                    ExpectCase{"/texts", "contains", "Coinspire", true},
+                    ExpectCase{"/texts", "contains", "Coin", true},
+                    ExpectCase{"/texts", "contains", "Menu", false},
+                    ExpectCase{"/store", "contains", "Saves", true},
+                    ExpectCase{"/missing", "==", "1", false},
+                    ExpectCase{"/scene", "<", "3", false}));
+
+TEST(ExpectCheck, NamesAMalformedCheck) {
+    nlohmann::ordered_json dump = {{"a", 1}};
+    EXPECT_FALSE(ExpectCheck::Evaluate(dump, "no-slash", "==", "1").error.empty());
+    EXPECT_FALSE(ExpectCheck::Evaluate(dump, "/a", "~=", "1").error.empty());
+}
+
+TEST(CommandLine, ReadsTheHeadlessOptions) {
+    auto r = CommandLine::Parse({"coinspire", "--headless", "--data-dir", "/tmp/x", "--seed", "42",
+                                 "--script", "walk.txt"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.dataDir, "/tmp/x");
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_EQ(r.options.script, "walk.txt");
+}
+
+TEST(CommandLine, RejectsBadOptions) {
+    for (const Words& args : {Words{"coinspire", "--seed", "-3", "--headless"},
+                              Words{"coinspire", "--headless", "--seed"},
+                              Words{"coinspire", "--fast"},
+                              Words{"coinspire", "--script", "a.txt"}}) {
+        EXPECT_FALSE(CommandLine::Parse(args).error.empty()) << args[1];
+    }
+}
+
+TEST(CommandLine, DefaultsToTheUserDataFolder) {
+    const char* home = std::getenv("HOME");
+    const std::string savedHome = home ? home : "";
+    setenv("XDG_DATA_HOME", "/home/someone/.data", 1);
+    EXPECT_EQ(CommandLine::Parse({"coinspire"}).options.dataDir, "/home/someone/.data/coinspire");
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", "/home/someone", 1);
+    EXPECT_EQ(CommandLine::Parse({"coinspire"}).options.dataDir,
+              "/home/someone/.local/share/coinspire");
+    setenv("HOME", savedHome.c_str(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "support/GameProcess.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace testsupport {
+namespace {
+
+[[noreturn]] void ExecGame(const std::filesystem::path& dataDir) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string dir = dataDir.string();
+    execl(COINSPIRE_BINARY, COINSPIRE_BINARY, "--headless", "--seed", "1", "--data-dir",
+          dir.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+void DropToNobody() {
+    if (geteuid() != 0) return;
+    const passwd* nobody = getpwnam("nobody");
+    if (nobody == nullptr || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(126);
+}
+
+int ExitCodeOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
+void WriteAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+}  // namespace
+
+GameProcess::Result GameProcess::Run(const std::filesystem::path& dataDir, const std::string& script,
+                                     bool asUnprivileged) {
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(in[0], STDIN_FILENO);
+        dup2(out[1], STDOUT_FILENO);
+        dup2(out[1], STDERR_FILENO);
+        close(in[0]);
+        close(in[1]);
+        close(out[0]);
+        close(out[1]);
+        if (asUnprivileged) DropToNobody();
+        ExecGame(dataDir);
+    }
+    close(in[0]);
+    close(out[1]);
+    WriteAll(in[1], script);
+    close(in[1]);
+    Result result;
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) result.output.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.exitCode = ExitCodeOf(status);
+    return result;
+}
+
+GameProcess::GameProcess(const std::filesystem::path& dataDir) {
+    int in[2];
+    if (pipe(in) != 0) throw std::runtime_error("pipe failed");
+    pid_ = fork();
+    if (pid_ == 0) {
+        dup2(in[0], STDIN_FILENO);
+        close(in[0]);
+        close(in[1]);
+        int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, STDOUT_FILENO);
+        dup2(devnull, STDERR_FILENO);
+        ExecGame(dataDir);
+    }
+    close(in[0]);
+    input_ = in[1];
+}
+
+GameProcess::~GameProcess() {
+    if (pid_ > 0) Finish();
+}
+
+void GameProcess::Send(const std::string& lines) { WriteAll(input_, lines); }
+
+int GameProcess::Finish() {
+    if (input_ >= 0) close(input_);
+    input_ = -1;
+    int status = 0;
+    if (pid_ > 0) waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return ExitCodeOf(status);
+}
+
+}  // namespace testsupport
