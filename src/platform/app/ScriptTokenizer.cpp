@@ -1,6 +1,15 @@
 #include "platform/app/ScriptTokenizer.h"
 
 namespace platform {
+namespace {
+
+// A "#" opens a comment at the start of a line or before a blank; glued to
+// a path ("#Canvas/Menu") it is a word.
+bool IsCommentStart(const std::string& line, std::size_t i, bool firstWord) {
+    return firstWord || i + 1 == line.size() || line[i + 1] == ' ' || line[i + 1] == '\t';
+}
+
+}  // namespace
 
 std::optional<std::vector<std::string>> ScriptTokenizer::Split(const std::string& line) {
     std::vector<std::string> words;
@@ -18,7 +27,7 @@ std::optional<std::vector<std::string>> ScriptTokenizer::Split(const std::string
             }
         } else if (c == '"') {
             quoted = inWord = true;
-        } else if (c == '#' && !inWord) {
+        } else if (c == '#' && !inWord && IsCommentStart(line, i, words.empty())) {
             break;
         } else if (c == ' ' || c == '\t' || c == '\r') {
             if (inWord) words.push_back(std::move(word));

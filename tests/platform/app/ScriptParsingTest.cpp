@@ -16,6 +16,8 @@ struct SplitCase {
     Words words;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << '[' << c.line << ']'; }
+
 class ScriptTokenizerTest : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(ScriptTokenizerTest, SplitsWordsQuotesAndComments) {
@@ -32,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"tap \"New life\"  # start", {"tap", "New life"}},
                     SplitCase{"type \"say \\\"hi\\\"\"", {"type", "say \"hi\""}},
                     SplitCase{"tap \"#not a comment\"", {"tap", "#not a comment"}},
+                    SplitCase{"tap #Canvas/Menu # by path", {"tap", "#Canvas/Menu"}},
                     SplitCase{"expect /scene == \"Menu\"", {"expect", "/scene", "==", "Menu"}},
                     SplitCase{"tap \"\"", {"tap", ""}},
                     SplitCase{"pref string \"Save index 0 PlayerName\" Аня",
@@ -45,6 +48,10 @@ struct ExpectCase {
     std::string pointer, op, value;
     bool passed;
 };
+
+void PrintTo(const ExpectCase& c, std::ostream* os) {
+    *os << c.pointer << ' ' << c.op << ' ' << c.value << (c.passed ? " passes" : " fails");
+}
 
 class ExpectCheckTest : public testing::TestWithParam<ExpectCase> {
 protected:
