@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/log/DebugLog.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/time/DeviceClock.h"
 
@@ -26,6 +27,16 @@ void SaveManager::StartNewGame() {
     const int count = SavesCount();
     currentSaveIndex = count;
     SavesCount(count + 1);
+}
+
+void SaveManager::CheckSaveVersion() {
+    const std::string versionKey(SaveVersionKey);
+    if (LoadString(versionKey, "?") == CurrentSaveVersion) return;
+    if (Prefs::HasKey(std::string(LegacySavesCountKey))) {
+        platform::DebugLog::Warning("Lives of an older save format are kept unconverted");
+        return;
+    }
+    SaveString(versionKey, std::string(CurrentSaveVersion));
 }
 
 std::string SaveManager::GetSaveKey(int save) { return "Save index " + std::to_string(save) + " "; }

@@ -29,6 +29,12 @@ public:
     // Takes the next save index; writes no entry of the new life.
     static void StartNewGame();
     static std::string GetSaveKey(int save);
+    // Run each time the menu opens. A store with no lives of the older format
+    // is marked current; one that has them is left as it is, so nothing of
+    // them is lost before their conversion runs.
+    static void CheckSaveVersion();
+    static constexpr std::string_view CurrentSaveVersion = "001";
+    static constexpr std::string_view LegacySavesCountKey = "Saves count";
     // Midnight of the first day of the device clock's current month.
     static platform::DateTime GetDateOfFirstDay();
 

@@ -1,5 +1,6 @@
 #include "scenes/MenuScene.h"
 
+#include "persistence/SaveManager.h"
 #include "platform/app/App.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/Palette.h"
@@ -19,12 +20,16 @@ void BuildNotice(GameObject* canvas, const std::string& message) {
     Button* ok = UiBuilder::TextButton(&card->gameObject(), "OK", "OK", Palette::Mint());
     ok->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -60}, {420, 140}, {0.5f, 1});
     GameObject* veilObject = &veil->gameObject();
-    ok->onClick.AddListener(ok, [veilObject] { veilObject->SetActive(false); });
+    ok->onClick.AddListener(ok, [veilObject] {
+        App::ClearStartupNotice();
+        veilObject->SetActive(false);
+    });
 }
 
 }  // namespace
 
 void MenuScene::Build(Scene& scene) {
+    SaveManager::CheckSaveVersion();
     GameObject* canvas = UiBuilder::Canvas(scene, "Canvas");
     UiBuilder::Panel(canvas, "Background", Palette::Night())->gameObject().Transform().Stretch();
 

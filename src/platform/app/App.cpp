@@ -95,6 +95,8 @@ App::~App() {
 
 const std::string& App::StartupNotice() { return Notice(); }
 
+void App::ClearStartupNotice() { Notice().clear(); }
+
 void App::SetOpenHook(std::function<bool(const std::string&, int)> open) { open_ = std::move(open); }
 
 bool App::OpenStore() {

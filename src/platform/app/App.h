@@ -24,6 +24,8 @@ public:
     // A message for the player from the start (a store set aside, saves not
     // kept); the first scene shows it.
     static const std::string& StartupNotice();
+    // Once the player has read it, later menus do not show it again.
+    static void ClearStartupNotice();
 
 private:
     bool OpenStore();
