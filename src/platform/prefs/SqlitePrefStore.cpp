@@ -110,9 +110,11 @@ bool SqlitePrefStore::Connect() {
     // WAL with NORMAL sync: a commit is one append, and a killed process
     // never loses a finished transaction.
     if (sqlite3_db_readonly(db_, "main") == 1 || !Exec("PRAGMA journal_mode=WAL") ||
-        !Exec("PRAGMA synchronous=NORMAL") || !Exec(CreateTable)) {
+        !Exec("PRAGMA synchronous=NORMAL") || !Exec("PRAGMA wal_autocheckpoint=0") ||
+        !Exec(CreateTable)) {
         return false;
     }
+    sqlite3_wal_hook(db_, &SqlitePrefStore::OnWalCommit, this);
     upsert_ = SqliteStatement(
         db_, "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
              "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
@@ -221,6 +223,7 @@ void SqlitePrefStore::Commit() {
         failing_ = false;
         dirty_.clear();
         wipe_ = false;
+        if (walPages_ > WalPagesBeforeCheckpoint) Checkpoint();
         return;
     }
     ReportFailure();
@@ -259,7 +262,16 @@ bool SqlitePrefStore::WriteKey(const std::string& key) {
 void SqlitePrefStore::Flush() {
     retryIn_ = 0;  // quitting or losing focus: try now even after a failure
     Commit();
-    if (db_ && !failing_) Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    Checkpoint();
+}
+
+void SqlitePrefStore::Checkpoint() {
+    if (db_ && !failing_ && Exec("PRAGMA wal_checkpoint(TRUNCATE)")) walPages_ = 0;
+}
+
+int SqlitePrefStore::OnWalCommit(void* self, sqlite3*, const char*, int pages) {
+    static_cast<SqlitePrefStore*>(self)->walPages_ = pages;
+    return SQLITE_OK;
 }
 
 }  // namespace platform

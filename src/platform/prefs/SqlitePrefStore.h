@@ -24,6 +24,9 @@ public:
     static constexpr const char* FileName = "coinspire.db";
     // Commits between two tries while writing fails (about two seconds).
     static constexpr int RetryEveryCommits = 120;
+    // Checkpoints stay off the frame path (Flush runs them) unless the
+    // write-ahead log grows past this many pages in one long session.
+    static constexpr int WalPagesBeforeCheckpoint = 10000;
 
     struct OpenResult {
         std::unique_ptr<SqlitePrefStore> store;  // null: play on in memory
@@ -60,6 +63,8 @@ private:
     bool WriteChanges();
     bool WriteKey(const std::string& key);
     bool Exec(const char* sql);
+    void Checkpoint();
+    static int OnWalCommit(void* self, sqlite3* db, const char* name, int pages);
     void ReportFailure();
 
     std::filesystem::path file_;
@@ -72,6 +77,7 @@ private:
     SqliteStatement erase_;
     bool failing_ = false;
     int retryIn_ = 0;
+    int walPages_ = 0;
 };
 
 }  // namespace platform
