@@ -2,11 +2,58 @@
 
 #include "core/Singleton.h"
 #include "platform/events/Event.h"
+#include "platform/scene/Object.h"
+#include "platform/time/DateTime.h"
+#include "platform/render/Geometry.h"
 
-// Makes the life's time pass.
+namespace platform {
+class Slider;
+class Text;
+}  // namespace platform
+
+// Makes the life's time pass: one in-game day per SecondForDay real seconds
+// while the game screen runs, raising the time, day and month events. Keeps
+// the date, age and years-left display.
 class TimeController : public Singleton<TimeController> {
 public:
     static inline platform::Event<> TimeChanged;
     static inline platform::Event<> DayChanged;
     static inline platform::Event<> MonthChanged;
+
+    float SecondForDay() const { return _secondForDay; }
+    void SecondForDay(float value) { _secondForDay = value; }
+
+    void ClickPause();
+    static void SetPause(bool isActive);
+    static void SetSettings(bool isActive);
+    static void SetGameOver(bool isGameOver);
+    static int GetYear();
+    static void Check();
+    void VisualUpdate();
+
+    bool IsPause() const { return isPause; }
+    bool IsSettings() const { return isSettings; }
+    bool IsGameOver() const { return isGameOver; }
+    bool IsStoped() const { return isStoped; }
+
+    float _secondForDay = 2;
+    platform::Color ColorBaffed{1, 0.45f, 0.35f, 1};
+    platform::Weak<platform::Text> DateText;
+    platform::Weak<platform::Text> AgeText;
+    platform::Weak<platform::Text> YearsLeftText;
+    platform::Weak<platform::Slider> AgeSlider;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void ShowDate(platform::Color color);
+
+    platform::DateTime dateTemp;
+    bool isPause = false;
+    bool isSettings = false;
+    bool isGameOver = false;
+    bool isStoped = false;
+    int age = 0;
 };
