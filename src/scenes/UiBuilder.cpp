@@ -39,6 +39,22 @@ Text* UiBuilder::Label(GameObject* parent, const std::string& name, const std::s
     return label;
 }
 
+Image* UiBuilder::Picture(GameObject* parent, const std::string& name, const std::string& sprite) {
+    Image* image = Panel(parent, name, Color::White());
+    image->sprite = sprite;
+    image->preserveAspect = true;
+    return image;
+}
+
+Button* UiBuilder::IconButton(GameObject* parent, const std::string& name, const std::string& sprite,
+                              Color background) {
+    Image* face = Panel(parent, name, background, ButtonCorner);
+    auto* button = face->gameObject().AddComponent<Button>();
+    button->targetGraphic = face;
+    Picture(&face->gameObject(), "Icon", sprite)->gameObject().Transform().Stretch(18, 18, 18, 18);
+    return button;
+}
+
 Button* UiBuilder::TextButton(GameObject* parent, const std::string& name, const std::string& text,
                               Color background, Color textColor) {
     Image* face = Panel(parent, name, background, ButtonCorner);

@@ -22,6 +22,12 @@ public:
                                  const std::string& text, float fontSize,
                                  platform::Color color = platform::Color::White(),
                                  bool bold = false);
+    // A picture from data/art, drawn in white (untinted) and kept in shape.
+    static platform::Image* Picture(platform::GameObject* parent, const std::string& name,
+                                    const std::string& sprite);
+    // A round button showing a picture.
+    static platform::Button* IconButton(platform::GameObject* parent, const std::string& name,
+                                        const std::string& sprite, platform::Color background);
     static platform::Button* TextButton(platform::GameObject* parent, const std::string& name,
                                         const std::string& text, platform::Color background,
                                         platform::Color textColor = platform::Color::White());
