@@ -1,7 +1,19 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/Singleton.h"
+#include "economy/ItemType.h"
+#include "economy/WorkSection.h"
 #include "platform/events/Event.h"
+
+class Catalogue;
+class Item;
+class Quick;
+class Requirement;
+class Study;
+class Work;
 
 // The catalogue's per-life state and the current choices.
 class ItemsController : public Singleton<ItemsController> {
@@ -17,4 +29,108 @@ public:
     static inline platform::Event<> WorkChanged;
     static inline platform::Event<> StudyChanged;
     static inline platform::Event<> Initiated;
+
+    // The catalogue, every list from the lowest rank to the highest. The
+    // entries belong to the installed Catalogue.
+    static inline std::vector<Item*> Clothes;
+    static inline std::vector<Item*> Cars;
+    static inline std::vector<Item*> Homes;
+    static inline std::vector<Item*> Foods;
+    static inline std::vector<Item*> Families;
+    static inline std::vector<Item*> Cats;
+    static inline std::vector<Item*> Dogs;
+    static inline std::vector<Item*> Parrots;
+    static inline std::vector<Work*> Works;
+    static inline std::vector<Work*> WorksAdditional;
+    static inline std::vector<Study*> Studies;
+    static inline Study* StudyPremium = nullptr;
+    static inline std::vector<Quick*> Healths;
+    static inline std::vector<Quick*> Moods;
+
+    // Reads data/catalogue below DataFile::Root() once and installs it; a
+    // broken file throws a DataError naming the file and the entry.
+    static void LoadCatalogue();
+    // The catalogue LoadCatalogue installed, loading it if needed; other
+    // loaders resolve their references to entries through it.
+    static const Catalogue& LoadedCatalogue();
+    // Points the lists at the entries of a catalogue that outlives their use.
+    static void UseCatalogue(const Catalogue& catalogue);
+    // The list of an item type; an empty list for a code outside the enumeration.
+    static const std::vector<Item*>& GetItems(ItemType type);
+
+    // Current choices as list indices, -1 for none.
+    int currentClothIndex = -1;
+    int currentCarIndex = -1;
+    int currentHomeIndex = -1;
+    int currentFoodIndex = -1;
+    int currentFamilyIndex = -1;
+    int currentCatIndex = -1;
+    int currentDogIndex = -1;
+    int currentParrotIndex = -1;
+    int currentWorkIndex = -1;
+    int currentWorkAdditionalIndex = -1;
+    int currentStudyIndex1 = -1;
+    int currentStudyIndex2 = -1;
+    // The highest power among the main works this life took.
+    int workMaxPower = 0;
+
+    // The current choices: none, or an entry not in its list, stores -1.
+    static Item* CurrentCloth() { return CurrentItem(ItemType::Cloth); }
+    static void CurrentCloth(Item* item) { CurrentItem(ItemType::Cloth, item); }
+    static Item* CurrentCar() { return CurrentItem(ItemType::Car); }
+    static void CurrentCar(Item* item) { CurrentItem(ItemType::Car, item); }
+    static Item* CurrentHome() { return CurrentItem(ItemType::Home); }
+    static void CurrentHome(Item* item) { CurrentItem(ItemType::Home, item); }
+    static Item* CurrentFood() { return CurrentItem(ItemType::Food); }
+    static void CurrentFood(Item* item) { CurrentItem(ItemType::Food, item); }
+    static Item* CurrentFamily() { return CurrentItem(ItemType::Family); }
+    static void CurrentFamily(Item* item) { CurrentItem(ItemType::Family, item); }
+    static Item* CurrentCat() { return CurrentItem(ItemType::Cat); }
+    static void CurrentCat(Item* item) { CurrentItem(ItemType::Cat, item); }
+    static Item* CurrentDog() { return CurrentItem(ItemType::Dog); }
+    static void CurrentDog(Item* item) { CurrentItem(ItemType::Dog, item); }
+    static Item* CurrentParrot() { return CurrentItem(ItemType::Parrot); }
+    static void CurrentParrot(Item* item) { CurrentItem(ItemType::Parrot, item); }
+    static Work* CurrentWork();
+    static void CurrentWork(Work* work);
+    static Work* CurrentWorkAdditional();
+    static void CurrentWorkAdditional(Work* work);
+    static Study* CurrentStudy1();
+    static void CurrentStudy1(Study* study);
+    static Study* CurrentStudy2();
+    static void CurrentStudy2(Study* study);
+
+    // The current item of a type; none for a code outside the enumeration.
+    static Item* GetCurrentItemByType(ItemType type) { return CurrentItem(type); }
+    static Work* GetCurrentWork(bool isAdditional);
+
+    // The name key of the item at a list index, where only the index is known.
+    static std::string GetNameKey(const std::string& type, int index);
+
+    // Career sections; s0 for no work.
+    static WorkSection GetWorkSection(const Work* work);
+    static WorkSection CurrentWorkSection();
+    static WorkSection CurrentWorkAdditionalSection();
+    static WorkSection BestCurrentWorkSection();
+
+    // Whether an item is held (or, with orBetter, outranked by the one held).
+    static bool CheckItem(const Item* item, bool orBetter);
+    // Whether a study is completed, or, unless onlyCompleted, being studied.
+    static bool CheckStudy(const Study* study, bool onlyCompleted);
+    // Whether a work is held, or with orBetter a work at least as good.
+    static bool CheckWork(const Work* work, bool orBetter);
+    // The one requirement test; the stats count only with needCheckStats.
+    static bool CheckRequirement(const Requirement& requirement, bool orBetter,
+                                 bool needCheckStats);
+
+    // The highest list index ever reached or taken; -1 if none.
+    static int GetLastReachedItemIndex(ItemType itemType);
+    static int GetLastReachedWorkIndex(bool isAdditional);
+    // The best main work of a section this life took; none for s0 and sF.
+    static Work* GetMaximumWorkOfSectionWithExp(WorkSection workSection);
+
+private:
+    static Item* CurrentItem(ItemType type);
+    static void CurrentItem(ItemType type, Item* item);
+    int* CurrentItemIndex(ItemType type);
 };

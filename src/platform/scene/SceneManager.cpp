@@ -15,6 +15,7 @@ struct State {
     std::string pendingLoad;
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads;
     bool inFrame = false;
+    bool switching = false;
 };
 
 State& S() {
@@ -35,7 +36,7 @@ void SceneManager::LoadScene(const std::string& name) {
         DebugLog::Error("Scene \"" + name + "\" is not known");
         return;
     }
-    if (S().inFrame) {
+    if (S().inFrame || S().switching) {
         S().pendingLoad = name;
     } else {
         SwitchTo(name);
@@ -69,7 +70,10 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
     Scene* from = object->GetScene();
     if (from == nullptr) return;
     std::unique_ptr<GameObject> owned = from->DetachRoot(object);
-    if (owned) PersistentScene().AdoptRoot(std::move(owned));
+    if (!owned) return;
+    // Taken out of a scene still being built: it wakes when that scene does.
+    if (from->IsBuilding()) PersistentScene().BeginBuilding();
+    PersistentScene().AdoptRoot(std::move(owned));
 }
 
 std::vector<Scene*> SceneManager::LoadedScenes() {
@@ -81,6 +85,8 @@ std::vector<Scene*> SceneManager::LoadedScenes() {
 
 void SceneManager::SwitchTo(const std::string& name) {
     auto& state = S();
+    // The hooks run below may ask for another scene: that load follows this one.
+    state.switching = true;
     if (state.active) {
         state.active->RunDestroyHooks();
         state.active.reset();
@@ -89,6 +95,12 @@ void SceneManager::SwitchTo(const std::string& name) {
     state.active->BeginBuilding();
     state.builders[name](*state.active);
     state.active->FinishBuilding();
+    if (state.persistent && state.persistent->IsBuilding()) state.persistent->FinishBuilding();
+    state.switching = false;
+    if (state.inFrame || state.pendingLoad.empty()) return;
+    std::string next = std::move(state.pendingLoad);
+    state.pendingLoad.clear();
+    SwitchTo(next);
 }
 
 void SceneManager::BeginFrame() {
@@ -132,6 +144,7 @@ void SceneManager::Reset() {
     state.pendingLoad.clear();
     state.asyncLoads.clear();
     state.inFrame = false;
+    state.switching = false;
 }
 
 }  // namespace platform

@@ -1,0 +1,3 @@
+#include "economy/Requirement.h"
+
+void Requirement::CopyFrom(const Requirement& other) { *this = other; }

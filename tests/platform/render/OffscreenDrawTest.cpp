@@ -1,0 +1,233 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "platform/render/OffscreenTarget.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/render/TextLayout.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using platform::Color;
+using platform::HAlign;
+using platform::Rect;
+using platform::TextStyle;
+using platform::VAlign;
+
+constexpr Color Background{0, 0, 0.5f, 1};
+constexpr Color Red{1, 0, 0, 1};
+constexpr Color Green{0, 1, 0, 1};
+
+struct Pixel {
+    int r, g, b;
+};
+
+// The pixels of a target as they are now, read back once.
+class Snapshot {
+public:
+    Snapshot(SDL_Renderer* renderer, int width, int height)
+        : width_(width), height_(height), rgba_(static_cast<std::size_t>(width * height) * 4) {
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba_.data(),
+                                       width * 4),
+                  0)
+            << SDL_GetError();
+    }
+
+    Pixel At(int x, int y) const {
+        const Uint8* p = &rgba_[static_cast<std::size_t>(y * width_ + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+
+    bool Is(int x, int y, Color color) const {
+        const Pixel p = At(x, y);
+        auto near = [](int channel, float value) { return std::abs(channel - value * 255) <= 2; };
+        return near(p.r, color.r) && near(p.g, color.g) && near(p.b, color.b);
+    }
+
+    // The smallest rectangle holding every pixel with red or green in it
+    // (the backgrounds here have neither).
+    Rect Ink() const {
+        int left = width_, top = height_, right = -1, bottom = -1;
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                const Pixel p = At(x, y);
+                if (p.r < 100 && p.g < 100) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        if (right < 0) return {};
+        return {static_cast<float>(left), static_cast<float>(top),
+                static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1)};
+    }
+
+private:
+    int width_;
+    int height_;
+    std::vector<Uint8> rgba_;
+};
+
+// Draws into a small surface with the same renderer the game uses and reads
+// the pixels back.
+class OffscreenDrawTest : public testsupport::EngineTest {
+protected:
+    static constexpr int W = 64;
+    static constexpr int H = 64;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_NE(target.Renderer(), nullptr);
+        renderer.BeginFrame(W, H, Background);
+    }
+
+    Snapshot Read() const { return Snapshot(target.Renderer(), W, H); }
+
+    platform::OffscreenTarget target{W, H};
+    platform::SdlRenderer renderer{target.Renderer()};
+};
+
+TEST_F(OffscreenDrawTest, FilledRectCoversExactlyItsPixels) {
+    renderer.FillRect({8, 8, 16, 16}, Red);
+    const Snapshot shot = Read();
+    EXPECT_TRUE(shot.Is(8, 8, Red));
+    EXPECT_TRUE(shot.Is(23, 23, Red));
+    EXPECT_TRUE(shot.Is(7, 8, Background));
+    EXPECT_TRUE(shot.Is(24, 23, Background));
+    EXPECT_TRUE(shot.Is(8, 24, Background));
+    EXPECT_TRUE(shot.Is(60, 60, Background));
+}
+
+TEST_F(OffscreenDrawTest, TranslucentColourBlendsOverWhatIsBelow) {
+    renderer.FillRect({0, 0, W, H}, Color::Black());
+    renderer.FillRect({0, 0, 10, 10}, Color::White().WithAlpha(0.5f));
+    const Snapshot shot = Read();
+    const Pixel p = shot.At(5, 5);
+    EXPECT_NEAR(p.r, 128, 3);
+    EXPECT_NEAR(p.g, 128, 3);
+    EXPECT_NEAR(p.b, 128, 3);
+}
+
+TEST_F(OffscreenDrawTest, NestedClipsCutDrawingToTheirOverlap) {
+    renderer.PushClip({0, 0, 32, 32});
+    renderer.PushClip({16, 16, 32, 32});
+    renderer.FillRect({0, 0, W, H}, Red);
+    renderer.PopClip();
+    renderer.FillRect({0, 40, W, 8}, Green);  // only the outer clip now
+    renderer.PopClip();
+
+    Snapshot shot = Read();
+    EXPECT_TRUE(shot.Is(16, 16, Red));
+    EXPECT_TRUE(shot.Is(31, 31, Red));
+    EXPECT_TRUE(shot.Is(15, 20, Background));
+    EXPECT_TRUE(shot.Is(32, 20, Background));
+    EXPECT_TRUE(shot.Is(20, 45, Background)) << "the outer clip ends at y 32";
+
+    renderer.FillRect({0, 40, W, 8}, Green);
+    shot = Read();
+    EXPECT_TRUE(shot.Is(60, 45, Green)) << "no clip after both pops";
+}
+
+TEST_F(OffscreenDrawTest, DisjointClipsDrawNothing) {
+    renderer.PushClip({0, 0, 10, 10});
+    renderer.PushClip({20, 20, 10, 10});
+    renderer.FillRect({0, 0, W, H}, Red);
+    renderer.FillRoundedRect({0, 0, W, H}, 8, Red);
+    EXPECT_EQ(Read().Ink(), Rect{});
+}
+
+TEST_F(OffscreenDrawTest, NewFrameForgetsTheClips) {
+    renderer.PushClip({0, 0, 4, 4});
+    renderer.BeginFrame(W, H, Background);
+    renderer.FillRect({0, 0, W, H}, Green);
+    EXPECT_TRUE(Read().Is(60, 60, Green));
+}
+
+TEST_F(OffscreenDrawTest, RoundedRectLeavesItsCornersOpen) {
+    renderer.FillRoundedRect({0, 0, 40, 40}, 12, Red);
+    const Snapshot shot = Read();
+    EXPECT_TRUE(shot.Is(20, 20, Red));
+    EXPECT_TRUE(shot.Is(20, 1, Red)) << "middle of the top edge";
+    EXPECT_TRUE(shot.Is(1, 20, Red)) << "middle of the left edge";
+    EXPECT_TRUE(shot.Is(38, 20, Red)) << "middle of the right edge";
+    EXPECT_TRUE(shot.Is(1, 1, Background));
+    EXPECT_TRUE(shot.Is(38, 38, Background));
+    EXPECT_TRUE(shot.Is(45, 20, Background));
+}
+
+TEST_F(OffscreenDrawTest, TextInksInsideItsPlacedBlockInItsColour) {
+    TextStyle style;
+    style.size = 32;
+    style.color = Green;
+    style.align = HAlign::Center;
+    style.valign = VAlign::Middle;
+    const Rect box{0, 0, W, H};
+    renderer.DrawText("Hi", style, box);
+
+    const platform::Vec2 size = platform::TextLayout::PreferredSize("Hi", style, W);
+    const platform::Vec2 at = platform::TextLayout::Place(size, style, box);
+    const Snapshot shot = Read();
+    const Rect ink = shot.Ink();
+    ASSERT_FALSE(ink.Empty()) << "no text was drawn";
+    EXPECT_GE(ink.x, at.x - 1);
+    EXPECT_GE(ink.y, at.y - 1);
+    EXPECT_LE(ink.Right(), at.x + size.x + 1);
+    EXPECT_LE(ink.Bottom(), at.y + size.y + 1);
+    const Pixel p = shot.At(static_cast<int>(ink.x), static_cast<int>(ink.Center().y));
+    EXPECT_GT(p.g, p.r) << "tinted, not white";
+}
+
+TEST_F(OffscreenDrawTest, TextIsClipped) {
+    TextStyle style;
+    style.size = 40;
+    renderer.PushClip({0, 0, W, 10});
+    renderer.DrawText("HH", style, {0, 0, W, H});
+    const Rect ink = Read().Ink();
+    ASSERT_FALSE(ink.Empty());
+    EXPECT_LE(ink.Bottom(), 10);
+}
+
+TEST_F(OffscreenDrawTest, SavesAPngAndFailsOnAFolderThatIsMissing) {
+    const auto file = std::filesystem::temp_directory_path() / "coinspire-offscreen-test.png";
+    renderer.FillRect({0, 0, 8, 8}, Red);
+    ASSERT_TRUE(target.SavePng(file.string()));
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    std::filesystem::remove(file);
+    EXPECT_FALSE(target.SavePng("/nonexistent-folder/shot.png"));
+}
+
+class OffscreenTextAlignTest : public testsupport::EngineTest {};
+
+TEST_F(OffscreenTextAlignTest, AlignmentMovesTheInkAcrossTheBox) {
+    struct Case {
+        HAlign align;
+        float minLeft, maxRight;
+    };
+    constexpr int Width = 240, Height = 40;
+    const Case cases[] = {
+        {HAlign::Left, 0, 100},
+        {HAlign::Center, 70, 170},
+        {HAlign::Right, 140, Width},
+    };
+    for (const Case& c : cases) {
+        platform::OffscreenTarget target(Width, Height);
+        platform::SdlRenderer renderer(target.Renderer());
+        renderer.BeginFrame(Width, Height, Color::Black());
+        TextStyle style;
+        style.size = 24;
+        style.align = c.align;
+        renderer.DrawText("Coins", style, {0, 0, Width, Height});
+        const Rect ink = Snapshot(target.Renderer(), Width, Height).Ink();
+        ASSERT_FALSE(ink.Empty());
+        EXPECT_GE(ink.x, c.minLeft) << static_cast<int>(c.align);
+        EXPECT_LE(ink.Right(), c.maxRight) << static_cast<int>(c.align);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "platform/input/Input.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Mask.h"
+#include "platform/widgets/ScrollRect.h"
+#include "support/UiTest.h"
+
+namespace {
+
+using platform::Input;
+using platform::ScrollRect;
+
+// A 400-unit-high viewport over 1000 units of content: 600 units to scroll.
+class ScrollRectTest : public testsupport::UiTest {
+protected:
+    static constexpr float MaxOffset = 600;
+
+    void SetUp() override {
+        UiTest::SetUp();
+        platform::GameObject* viewport = Place(canvas, "List", {0, 100, 540, 400});
+        viewport->AddComponent<platform::Image>();
+        viewport->AddComponent<platform::Mask>();
+        scroll = viewport->AddComponent<ScrollRect>();
+        content = Place(viewport, "Content", {0, 0, 540, 1000});
+        scroll->content = content;
+        platform::GameObject* row = Place(content, "Row", {0, 0, 540, 100});
+        row->AddComponent<platform::Image>();
+        button = row->AddComponent<platform::Button>();
+        button->onClick.AddListener(button, [this] { ++clicks; });
+    }
+
+    float Offset() const { return content->Transform().anchoredPosition.y; }
+
+    ScrollRect* scroll = nullptr;
+    platform::GameObject* content = nullptr;
+    platform::Button* button = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(ScrollRectTest, ScrollStaysBetweenTopAndBottomOfTheContent) {
+    struct Case {
+        float down, expected;
+    };
+    const Case cases[] = {{250, -250}, {300, -550}, {1000, -MaxOffset}, {-100, -500}, {-9999, 0}};
+    for (const Case& c : cases) {
+        scroll->Scroll(c.down);
+        EXPECT_FLOAT_EQ(Offset(), c.expected) << "after " << c.down;
+    }
+}
+
+TEST_F(ScrollRectTest, NormalisedPositionIsOneAtTheTopAndZeroAtTheBottom) {
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1);
+    scroll->Scroll(MaxOffset / 2);
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 0.5f);
+    scroll->SetVerticalNormalizedPosition(0);
+    EXPECT_FLOAT_EQ(Offset(), -MaxOffset);
+    scroll->SetVerticalNormalizedPosition(2);
+    EXPECT_FLOAT_EQ(Offset(), 0);
+}
+
+TEST_F(ScrollRectTest, ContentShorterThanTheViewportDoesNotMove) {
+    content->Transform().sizeDelta = {540, 300};
+    Frame();
+    scroll->Scroll(100);
+    EXPECT_FLOAT_EQ(Offset(), 0);
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1);
+}
+
+TEST_F(ScrollRectTest, ContentMovedOutOfRangeIsPulledBackEachFrame) {
+    content->Transform().anchoredPosition = {80, -5000};
+    Frame();
+    EXPECT_FLOAT_EQ(Offset(), -MaxOffset);
+    EXPECT_FLOAT_EQ(content->Transform().anchoredPosition.x, 0) << "not a horizontal list";
+}
+
+TEST_F(ScrollRectTest, WheelOverTheListOrItsRowsScrollsIt) {
+    Input::Wheel({270, 150}, 1);  // over the row's button
+    EXPECT_FLOAT_EQ(Offset(), -120);
+    Input::Wheel({270, 450}, -0.5f);
+    EXPECT_FLOAT_EQ(Offset(), -60);
+    Input::Wheel({270, 700}, 1);  // below the list
+    EXPECT_FLOAT_EQ(Offset(), -60);
+}
+
+TEST_F(ScrollRectTest, PressOnARowThatTravelsScrollsInsteadOfClicking) {
+    Input::PointerDown({270, 150});
+    Input::PointerMove({270, 145});
+    EXPECT_FLOAT_EQ(Offset(), 0) << "within the drag threshold";
+    Input::PointerMove({270, 100});
+    EXPECT_FLOAT_EQ(Offset(), -50);
+    Input::PointerMove({300, 60});
+    EXPECT_FLOAT_EQ(Offset(), -90);
+    Input::PointerUp({300, 60});
+    EXPECT_EQ(clicks, 0);
+
+    Frame();
+    // The row now shows from 100 to 110, its top cut off by the viewport.
+    Input::Tap({270, 105});
+    EXPECT_EQ(clicks, 1) << "a still tap on the scrolled row clicks";
+}
+
+}  // namespace
