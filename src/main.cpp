@@ -2,7 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "core/GameData.h"
+#include "core/LifeDump.h"
 #include "persistence/SaveManager.h"
+#include "platform/data/DataError.h"
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
 #include "platform/scene/SceneManager.h"
@@ -19,7 +22,14 @@ int main(int argc, char** argv) {
         std::cout << platform::CommandLine::Usage();
         return 0;
     }
+    try {
+        GameData::LoadAll();
+    } catch (const platform::DataError& error) {
+        std::cerr << "coinspire: cannot start: " << error.what() << std::endl;
+        return 1;
+    }
     SceneCatalog::RegisterAll();
+    LifeDump::Register();
     platform::App app(parsed.options);
     app.SetOpenHook([](const std::string& scene, int saveIndex) {
         if (saveIndex >= 0) SaveManager::CurrentSaveIndex(saveIndex);

@@ -1,0 +1,13 @@
+#include "core/GameData.h"
+
+#include "core/LifeTuning.h"
+#include "economy/ItemsController.h"
+#include "persistence/ArtController.h"
+#include "shell/LocalizationController.h"
+
+void GameData::LoadAll() {
+    LocalizationController::LoadTables();
+    ItemsController::LoadCatalogue();
+    ArtController::LoadRegistry();
+    LifeTuning::Load();
+}
