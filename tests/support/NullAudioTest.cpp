@@ -16,8 +16,8 @@ void NullAudioTest::TearDown() {
     backend_ = nullptr;
 }
 
-std::shared_ptr<const platform::AudioClip> NullAudioTest::Clip(std::string name,
-                                                               std::initializer_list<float> samples) {
+std::shared_ptr<const platform::AudioClip> NullAudioTest::Clip(
+    std::string name, std::initializer_list<float> samples) {
     return std::make_shared<const platform::AudioClip>(
         platform::AudioClip{std::move(name), samples, platform::Synthesizer::SampleRate});
 }

@@ -20,8 +20,8 @@ protected:
 
     platform::NullAudioBackend& backend() { return *backend_; }
     // A short clip of the given samples at the mixing rate.
-    static std::shared_ptr<const platform::AudioClip> Clip(std::string name,
-                                                           std::initializer_list<float> samples = {0.5f});
+    static std::shared_ptr<const platform::AudioClip> Clip(
+        std::string name, std::initializer_list<float> samples = {0.5f});
 
 private:
     platform::NullAudioBackend* backend_ = nullptr;

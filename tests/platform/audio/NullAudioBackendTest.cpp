@@ -75,7 +75,9 @@ TEST_F(NullAudioBackendTest, VoiceIdsAreNeverReusedAcrossBackends) {
 TEST_F(NullAudioBackendTest, RecordKeepsOnlyTheLatestPlays) {
     const auto clip = Clip("Tick");
     const VoiceId first = backend().Play(clip, 1, false, 1);
-    for (std::size_t i = 0; i < NullAudioBackend::RecordCapacity; ++i) backend().Play(clip, 1, false, 1);
+    for (std::size_t i = 0; i < NullAudioBackend::RecordCapacity; ++i) {
+        backend().Play(clip, 1, false, 1);
+    }
     EXPECT_EQ(backend().Played().size(), NullAudioBackend::RecordCapacity);
     EXPECT_EQ(backend().Played().front().voice, first + 1);
 }

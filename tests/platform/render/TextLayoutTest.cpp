@@ -190,7 +190,9 @@ protected:
         EngineTest::TearDown();
     }
 
-    static platform::FontSource Missing() { return {"No Such Family Coinspire", false, "/nonexistent.ttf"}; }
+    static platform::FontSource Missing() {
+        return {"No Such Family Coinspire", false, "/nonexistent.ttf"};
+    }
 };
 
 TEST_F(TextLayoutFacesTest, WithoutTheEmojiFontEmojiAreLeftOut) {

@@ -27,7 +27,8 @@ protected:
         hint = object->CreateChild("Placeholder")->AddComponent<Text>();
         field->textComponent = label;
         field->placeholder = hint;
-        field->onValueChanged.AddListener(field, [this](const std::string& t) { changes.push_back(t); });
+        field->onValueChanged.AddListener(field,
+                                          [this](const std::string& t) { changes.push_back(t); });
         field->onEndEdit.AddListener(field, [this](const std::string& t) { ended.push_back(t); });
     }
 
