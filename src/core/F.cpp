@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "persistence/SaveManager.h"
 #include "shell/LocalizationController.h"
@@ -10,12 +11,6 @@
 namespace {
 
 constexpr int kSignificant = 7;
-
-struct Scaled {
-    float divisor;
-    int decimals;
-    const std::string* letter;
-};
 
 // A magnitude as decimal digits times ten to `power` (the last digit's place).
 struct Decimal {
@@ -46,7 +41,7 @@ void Cut(Decimal& number, int count) {
 
 // |value| to kSignificant significant digits.
 Decimal SignificantDigits(float value) {
-    // Forty digits hold every float of money's size exactly.
+    // Forty significant digits write every float from 0.01 up exactly.
     char buffer[64];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer,
                                    std::fabs(static_cast<double>(value)),
@@ -89,18 +84,28 @@ std::string F::FormatDecimals(float value, int decimals) {
 }
 
 std::string F::GetString(std::int64_t value) {
+    struct Range {
+        float below;
+        float divisor;
+        int decimals;
+        const std::string& letter;
+    };
+    static const Range ranges[] = {
+        {K * 100, K, format2, Ks},
+        {M, K, format1, Ks},
+        {M * 10, M, format3, Ms},
+        {M * 100, M, format2, Ms},
+        {B, M, format1, Ms},
+        {B * 10, B, format3, Bs},
+        {B * 100, B, format2, Bs},
+        {std::numeric_limits<float>::infinity(), B, format1, Bs},
+    };
     const float amount = std::fabs(static_cast<float>(value));
     if (amount < K * 10) return std::to_string(value);
-    const Scaled scaled = amount < K * 100 ? Scaled{K, format2, &Ks}
-                          : amount < M     ? Scaled{K, format1, &Ks}
-                          : amount < M * 10  ? Scaled{M, format3, &Ms}
-                          : amount < M * 100 ? Scaled{M, format2, &Ms}
-                          : amount < B       ? Scaled{M, format1, &Ms}
-                          : amount < B * 10  ? Scaled{B, format3, &Bs}
-                          : amount < B * 100 ? Scaled{B, format2, &Bs}
-                                             : Scaled{B, format1, &Bs};
-    const float divided = static_cast<float>(value) / scaled.divisor;
-    return FormatDecimals(divided, scaled.decimals) + *scaled.letter;
+    const Range* range = ranges;
+    while (amount >= range->below) ++range;
+    const float divided = static_cast<float>(value) / range->divisor;
+    return FormatDecimals(divided, range->decimals) + range->letter;
 }
 
 int F::GetYears(platform::DateTime start, platform::DateTime end) {
@@ -116,9 +121,11 @@ int F::GetYears(int saveIndex) {
 }
 
 int F::GetMonths(platform::DateTime start, platform::DateTime end) {
-    const int endMonth = end.Month() < start.Month() ? end.Month() + 12 : end.Month();
+    // Counted from the calendar months directly: going through GetYears would
+    // take the short day off twice in the start's month (15 May to 14 May of
+    // a later year would lose a whole year).
     const int dayShort = end.Day() < start.Day() ? 1 : 0;
-    return GetYears(start, end) * 12 + endMonth - start.Month() - dayShort;
+    return (end.Year() - start.Year()) * 12 + end.Month() - start.Month() - dayShort;
 }
 
 std::string F::GetYearText(int year) {

@@ -14,6 +14,7 @@ constexpr float CardCorner = 56;
 constexpr float IconSize = 210;
 constexpr float IconRing = 20;
 const Color Veil{0, 0, 0, 0.62f};
+constexpr const char* MoneyWithWings = "\xF0\x9F\x92\xB8";
 
 // Keys are set while the card sleeps; the label looks its text up when shown.
 LocalizatedText* Localize(Text* label, const std::string& key) {
@@ -30,12 +31,13 @@ GameOver* GameOverPanelBuilder::Build(GameObject* canvas) {
     root->Transform().Stretch();
     auto* gameOver = root->AddComponent<GameOver>();
 
-    const Card warning = BuildCard(root, "Warning", "!", "Warning");
+    const Card warning = BuildCard(root, "Warning", "!", Palette::Gold(), "Warning");
     gameOver->WarningGO = warning.panel;
     gameOver->WarningLocalText = Localize(warning.body, "Health25");
     warning.ok->onClick.AddListener(gameOver, [gameOver] { gameOver->ClickWarningOk(); });
 
-    const Card bankrupt = BuildCard(root, "Bankrupt", "\xF0\x9F\x92\xB8", "BankruptTitle");
+    const Card bankrupt =
+        BuildCard(root, "Bankrupt", MoneyWithWings, Palette::Heart(), "BankruptTitle");
     gameOver->BankruptGO = bankrupt.panel;
     Localize(bankrupt.body, "BankruptText");
     bankrupt.ok->onClick.AddListener(gameOver, [gameOver] { gameOver->ClickBankruptOk(); });
@@ -44,7 +46,7 @@ GameOver* GameOverPanelBuilder::Build(GameObject* canvas) {
 
 GameOverPanelBuilder::Card GameOverPanelBuilder::BuildCard(GameObject* parent,
                                                           const std::string& name,
-                                                          const std::string& glyph,
+                                                          const std::string& glyph, Color face,
                                                           const std::string& titleKey) {
     // The veil catches every tap, so only the card's button answers.
     Image* veil = UiBuilder::Panel(parent, name + "Panel", Veil);
@@ -54,7 +56,7 @@ GameOverPanelBuilder::Card GameOverPanelBuilder::BuildCard(GameObject* parent,
 
     Image* card = UiBuilder::Panel(panel, "Card", Palette::Night(), CardCorner);
     card->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {0, 40}, CardSize);
-    BuildIcon(&card->gameObject(), glyph);
+    BuildIcon(&card->gameObject(), glyph, face);
 
     Text* title = UiBuilder::Label(&card->gameObject(), "Title", "", 64, Palette::Gold(), true);
     title->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 140}, {CardSize.x - 80, 90},
@@ -72,11 +74,11 @@ GameOverPanelBuilder::Card GameOverPanelBuilder::BuildCard(GameObject* parent,
 }
 
 // A medallion half above the card's top edge, ringed in the card's colour.
-void GameOverPanelBuilder::BuildIcon(GameObject* card, const std::string& glyph) {
+void GameOverPanelBuilder::BuildIcon(GameObject* card, const std::string& glyph, Color color) {
     const float ring = IconSize + 2 * IconRing;
     Image* frame = UiBuilder::Panel(card, "Icon", Palette::Night(), ring / 2);
     frame->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 0}, {ring, ring});
-    Image* face = UiBuilder::Panel(&frame->gameObject(), "Face", Palette::Gold(), IconSize / 2);
+    Image* face = UiBuilder::Panel(&frame->gameObject(), "Face", color, IconSize / 2);
     face->gameObject().Transform().Stretch(IconRing, IconRing, IconRing, IconRing);
     Text* mark = UiBuilder::Label(&face->gameObject(), "Glyph", glyph, 130, Palette::Deep(), true);
     mark->gameObject().Transform().Stretch();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/render/Geometry.h"
+
 namespace platform {
 class Button;
 class GameObject;
@@ -24,6 +26,8 @@ private:
         platform::Button* ok;
     };
     static Card BuildCard(platform::GameObject* parent, const std::string& name,
-                          const std::string& glyph, const std::string& titleKey);
-    static void BuildIcon(platform::GameObject* card, const std::string& glyph);
+                          const std::string& glyph, platform::Color face,
+                          const std::string& titleKey);
+    static void BuildIcon(platform::GameObject* card, const std::string& glyph,
+                          platform::Color color);
 };

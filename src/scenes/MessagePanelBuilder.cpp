@@ -13,7 +13,7 @@ using namespace platform;
 namespace {
 
 constexpr float SayCorner = 44;
-constexpr float TailSize = 64;
+constexpr float TailSize = 84;
 // The tail tucks under the bubble's edge so no seam shows between them.
 constexpr float TailOverlap = 6;
 constexpr float MessageFontSize = 46;

@@ -1,5 +1,6 @@
 #include "shell/LocalizationController.h"
 
+#include <array>
 #include <cstdlib>
 #include <stdexcept>
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 
@@ -46,6 +45,7 @@ public:
     // A random key of the Names table, for a life whose name was left empty.
     static std::string GetPlayerNameKey();
 
+    // The table of a type; None gives the merged one.
     static const LocalizationDictionary& Table(LocalizeType localizeType);
     static bool TablesBuilt() { return dictionary.has_value(); }
 

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/Player.h"
+#include "core/TimeController.h"
+#include "persistence/SaveManager.h"
+#include "platform/prefs/MemoryPrefStore.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "scenes/MessagePanelBuilder.h"
@@ -43,6 +50,7 @@ protected:
         EngineTest::SetUp();
         platform::Random::Seed(7);
         platform::Scene& scene = LoadEmptyScene("Game");
+        texts_.emplace(MessageKeys());
         messages_ = MessagePanelBuilder::Build(UiBuilder::Canvas(scene, "Canvas"));
         messages_->hasParrot = [this] { return ownsParrot_; };
         FrameStepper::Step(1, 0.5);  // the fade that clears the scene's start
@@ -53,7 +61,7 @@ protected:
     Vec2 Scale() const { return Say().rectTransform().scale; }
     std::string ParrotSaid() const { return messages_->ParrotText->text; }
 
-    ScopedTexts texts_{MessageKeys()};
+    std::optional<ScopedTexts> texts_;
     MessageController* messages_ = nullptr;
     bool ownsParrot_ = false;
 };
@@ -105,7 +113,8 @@ TEST_F(MessageControllerTest, AShortTextKeepsOneLineAndTheBubbleItsNarrowestWidt
 
 TEST_F(MessageControllerTest, AWideTextWrapsAtTheMaximumWidthAndTheBubbleGrowsAroundIt) {
     const std::string text =
-        "Your boss called: the quarterly report is due yesterday, and the coffee machine is broken.";
+        "Your boss called: the quarterly report is due yesterday, "
+        "and the coffee machine is broken.";
     messages_->ShowMessage(text, false);
     const Vec2 box = Label().rectTransform().sizeDelta;
     EXPECT_EQ(box.x, messages_->maxTextWidth);
@@ -122,6 +131,11 @@ struct ThresholdCase {
     float now;
     std::string stem;  // empty: no message
 };
+
+void PrintTo(const ThresholdCase& c, std::ostream* out) {
+    *out << (c.stat == Stat::Health ? "health " : c.stat == Stat::Mood ? "mood " : "money ") << c.last
+         << " to " << c.now;
+}
 
 class MessageThresholdTest : public MessageControllerTest,
                              public testing::WithParamInterface<ThresholdCase> {};
@@ -150,7 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ThresholdCase{Stat::Mood, 55, 45, "MoodDown50_"},
                     ThresholdCase{Stat::Money, 60, 20, ""}));
 
-TEST_F(MessageControllerTest, TheFadeRunsInRealTimeAndThenHidesThePopUp) {
+TEST_F(MessageControllerTest, TheFadeRunsInRealTimeWhileTheGameIsPausedAndThenHidesThePopUp) {
+    platform::SceneManager::ActiveScene()->CreateRoot("Clock")->AddComponent<TimeController>();
+    TimeController::SetPause(true);
+    ASSERT_TRUE(TimeController::Instance()->IsStoped());
     messages_->maxT = 0.4f;
     messages_->ShowMessage("Hello there", false);
     FrameStepper::Step(10);
@@ -245,3 +262,61 @@ TEST_F(MessageControllerTest, TheParrotSpeaksOnlyWhileOwnedAndWaitsForThePopUp) 
     messages_->CloseMessage();
     EXPECT_TRUE(FrameStepper::StepUntil([this] { return messages_->isActiveParrot(); }, 20, 0.1));
 }
+
+struct CommentCase {
+    Stat stat;
+    float value;
+    std::string stem;
+};
+
+void PrintTo(const CommentCase& c, std::ostream* out) { *out << c.stem << " at " << c.value; }
+
+// A life with only its player: the comment keys read the stats from it.
+class MessageKeyTest : public testsupport::EngineTest,
+                       public testing::WithParamInterface<CommentCase> {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        platform::Prefs::Use(&store_);
+        SaveManager::CurrentSaveIndex(0);
+        platform::Random::Seed(11);
+        LoadEmptyScene("Game").CreateRoot("Player")->AddComponent<Player>();
+        texts_.emplace(std::vector<std::string>{});
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        SaveManager::CurrentSaveIndex(-1);
+        platform::Prefs::Use(nullptr);
+    }
+
+    // The keys drawn in many tries.
+    static std::set<std::string> Draw(Stat stat, bool all) {
+        std::set<std::string> keys;
+        for (int i = 0; i < 300; ++i) keys.insert(MessageController::GetKeyMessage(stat, all));
+        return keys;
+    }
+
+    platform::MemoryPrefStore store_;
+    std::optional<ScopedTexts> texts_;
+};
+
+TEST_P(MessageKeyTest, DrawsTheShortCommentsOrAllCommentsOfTheStatsLevel) {
+    const CommentCase& c = GetParam();
+    if (c.stat == Stat::Health) Player::Health(c.value);
+    if (c.stat == Stat::Mood) Player::Mood(c.value);
+    const std::string& s = c.stem;
+    EXPECT_EQ(Draw(c.stat, false), (std::set<std::string>{s + "_01", s + "_02"}));
+    EXPECT_EQ(Draw(c.stat, true), (std::set<std::string>{s + "_01", s + "_02", s + "_11", s + "_12",
+                                                         s + "_13", s + "_14", s + "_15"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MessageKeyTest,
+                         testing::Values(CommentCase{Stat::Health, 100, "Health100"},
+                                         CommentCase{Stat::Health, 75.5f, "Health100"},
+                                         CommentCase{Stat::Health, 75, "Health75"},
+                                         CommentCase{Stat::Health, 50.5f, "Health75"},
+                                         CommentCase{Stat::Health, 50, "Health50"},
+                                         CommentCase{Stat::Health, 25, "Health25"},
+                                         CommentCase{Stat::Health, 3, "Health25"},
+                                         CommentCase{Stat::Mood, 80, "Mood100"},
+                                         CommentCase{Stat::Mood, 30, "Mood50"}));

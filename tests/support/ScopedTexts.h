@@ -1,50 +1,44 @@
 #pragma once
 
-#include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "shell/LocalizationController.h"
 
 namespace testsupport {
 
-// Puts a small text table in place of the loaded ones for one test and
-// brings the previous tables back afterwards. Each English text is
-// "<key> text", so a test can tell from a label which key was shown.
+// Gives one test its own small text tables, whatever the game's tables hold,
+// and brings the previous tables back afterwards. Every key goes to the
+// Common table with the English text "<key> text", so a test can tell from a
+// label which key was shown. Build it once the test's scene is loaded: the
+// scene's localization controller is made here, from these tables, so that
+// no later lookup makes one that reads the game's own.
 class ScopedTexts {
 public:
-    explicit ScopedTexts(const std::vector<std::string>& keys)
-        : merged_(LocalizationController::dictionary) {
-        for (std::size_t i = 0; i < typed_.size(); ++i) {
-            typed_[i] = std::exchange(*Typed()[i], LocalizationDictionary{});
-        }
-        LocalizationDictionary table;
-        for (const std::string& key : keys) {
-            table.records.push_back({key, key + " текст", TextOf(key)});
-        }
-        LocalizationController::dictionary = std::move(table);
-    }
-    ~ScopedTexts() {
-        for (std::size_t i = 0; i < typed_.size(); ++i) *Typed()[i] = std::move(typed_[i]);
-        LocalizationController::dictionary = std::move(merged_);
-    }
+    explicit ScopedTexts(const std::vector<std::string>& keys);
+    // Keys with the English texts to show, for tests that look at a screen.
+    explicit ScopedTexts(const std::vector<LocalizationTextRecord>& records);
+    ~ScopedTexts();
     ScopedTexts(const ScopedTexts&) = delete;
     ScopedTexts& operator=(const ScopedTexts&) = delete;
 
     static std::string TextOf(const std::string& key) { return key + " text"; }
 
 private:
-    static std::array<LocalizationDictionary*, 7> Typed() {
-        using C = LocalizationController;
-        return {&C::dictionaryCommon, &C::dictionaryGetPhraze, &C::dictionaryGoals,
-                &C::dictionaryItems,  &C::dictionaryMobile,    &C::dictionaryTutor,
-                &C::dictionaryNames};
-    }
+    struct Saved {
+        std::optional<LocalizationDictionary> merged;
+        std::vector<LocalizationDictionary> typed;
+        Language language;
+    };
+    static Saved Save();
+    static void Restore(Saved saved);
+    static std::vector<LocalizationTextRecord> Marked(const std::vector<std::string>& keys);
+    void WriteTables(const std::vector<LocalizationTextRecord>& records) const;
 
-    std::optional<LocalizationDictionary> merged_;
-    std::array<LocalizationDictionary, 7> typed_;
+    std::filesystem::path folder_;
+    Saved saved_;
 };
 
 }  // namespace testsupport

@@ -120,7 +120,7 @@ def suit(colour, tie_colour=None, bow=False, extra=(), detail=None, vest=None):
     parts = [trousers(colour, detail=detail), top(colour), v_neck("#ffffff", 104)]
     if vest:
         parts.append(poly([(110, 60), (146, 60), (146, 124), (128, 132), (110, 124)], vest, OUTLINE,
-                          4) + buttons(128, (96, 112), OUTLINE, 3))
+                          4))
     parts.append(bow_tie() if bow else (tie(tie_colour) if tie_colour else ""))
     parts += [lapels(detail), buttons(128, (118, 134), OUTLINE, 4)]
     parts += list(extra)

@@ -1,0 +1,126 @@
+"""Interface pictures: status icons, the work-time cup, bar fills, speech-bubble tails."""
+
+import math
+
+from svg import (OUTLINE, circle, ellipse, path, poly, rect, rpoly, document, linear, radial,
+                 sparkle, heart_d, shine, darker)
+
+ICON = 128
+ICON_STROKE = 5
+
+
+def icon(parts, defs=()):
+    return document(parts, defs, ICON, ICON)
+
+
+def money():
+    defs = [radial("coin", 54, 48, 60, [(0, "#fff3b0"), (0.6, "#ffd43b"), (1, "#e0a526")])]
+    dollar = "M72 46C68 38 48 36 46 48C44 60 72 58 72 74C72 88 48 90 42 80M57 30L57 98"
+    return icon([circle(78, 72, 40, "#e0a526", OUTLINE, ICON_STROKE),
+                 circle(58, 62, 44, "url(#coin)", OUTLINE, ICON_STROKE),
+                 circle(58, 62, 33, None, "#e0a526", 4),
+                 path(dollar, None, "#b7791f", 8),
+                 sparkle(108, 22, 10)], defs)
+
+
+def health():
+    return icon([path(heart_d(64, 66, 40), "#ff4d6d", OUTLINE, ICON_STROKE),
+                 ellipse(44, 46, 10, 6, "#ffffff", None, 'fill-opacity="0.6" '
+                         'transform="rotate(-35 44 46)"')])
+
+
+def mood():
+    return icon([circle(64, 64, 52, "#ffd43b", OUTLINE, ICON_STROKE),
+                 ellipse(46, 52, 7, 9, OUTLINE, None), ellipse(82, 52, 7, 9, OUTLINE, None),
+                 path("M38 74Q64 102 90 74", None, OUTLINE, 7),
+                 ellipse(32, 74, 8, 5, "#ff7f7f", None, 'fill-opacity="0.6"'),
+                 ellipse(96, 74, 8, 5, "#ff7f7f", None, 'fill-opacity="0.6"')])
+
+
+def settings():
+    teeth, points = 8, []
+    for i in range(teeth * 4):
+        angle = 2 * math.pi * i / (teeth * 4)
+        radius = 54 if i % 4 in (1, 2) else 42
+        points.append((64 + radius * math.cos(angle), 64 + radius * math.sin(angle)))
+    return icon([poly(points, "#c9d6e3", OUTLINE, ICON_STROKE),
+                 circle(64, 64, 18, "#5a6b80", OUTLINE, ICON_STROKE)])
+
+
+def pause():
+    return icon([rect(30, 20, 24, 88, "#ffffff", 8, OUTLINE, ICON_STROKE),
+                 rect(74, 20, 24, 88, "#ffffff", 8, OUTLINE, ICON_STROKE)])
+
+
+def potion():
+    flask = "M50 14L78 14L78 44C100 52 112 70 110 90C108 112 88 122 64 122C40 122 20 112 18 90" \
+            "C16 70 28 52 50 44Z"
+    liquid = "M20 84C40 76 88 92 108 84C108 108 90 118 64 118C38 118 20 108 20 84Z"
+    return icon([path(flask, "#e6f6ff"), path(liquid, "#ff4d6d", None),
+                 path(heart_d(64, 96, 11), "#ffffff", None),
+                 circle(42, 70, 5, "#ffffff", None), circle(86, 60, 4, "#ffffff", None),
+                 path(flask, None, OUTLINE, ICON_STROKE),
+                 rect(44, 6, 40, 14, "#b5793f", 5, OUTLINE, ICON_STROKE)])
+
+
+def worktime():
+    bolt = [(70, 38), (50, 70), (64, 70), (56, 96), (80, 60), (66, 60), (74, 38)]
+    return icon([rect(56, 8, 16, 12, "#8d99ae", 4, OUTLINE, ICON_STROKE),
+                 path("M96 26L106 18", None, OUTLINE, 7),
+                 circle(64, 70, 48, "#3fbf7f", OUTLINE, ICON_STROKE),
+                 circle(64, 70, 37, "#ffffff", None),
+                 poly(bolt, "#ffd43b", OUTLINE, 4)])
+
+
+def ad():
+    return icon([rpoly([(10, 24), (118, 24), (118, 98), (10, 98)], "#5ab4e8", 14, OUTLINE,
+                       ICON_STROKE),
+                 path("M44 118L84 118M64 98L64 118", None, OUTLINE, ICON_STROKE),
+                 rpoly([(52, 42), (88, 61), (52, 80)], "#ffffff", 5, OUTLINE, ICON_STROKE)])
+
+
+def cup():
+    coffee = "#7a4a2a"
+    return document([
+        ellipse(120, 214, 96, 20, "#ffffff"),
+        path("M186 112C222 110 226 168 182 166", None, OUTLINE, 22),
+        path("M186 112C222 110 226 168 182 166", None, "#ff8c61", 10),
+        path("M50 96L198 96L186 186Q182 204 160 204L88 204Q66 204 62 186Z", "#ff8c61"),
+        ellipse(124, 96, 74, 16, coffee),
+        path("M96 100Q124 92 150 100", None, "#c98b4f", 5),
+        path("M90 130L86 174", None, "#ffffff", 8, 'stroke-opacity="0.5"'),
+        path(heart_d(128, 150, 14), "#ffffff", None),
+        path("M98 70Q86 56 98 42Q110 28 98 14M128 74Q116 60 128 46Q140 32 128 18"
+             "M158 70Q146 56 158 42Q170 28 158 14", None, "#c9d2dc", 6)])
+
+
+def bar(colour):
+    """An experience-bar fill; it is stretched to the bar's length."""
+    return document([rect(0, 0, 64, 16, colour, 8, None), shine(6, 3, 52, 4)], width=64,
+                    height=16)
+
+
+def tail(point_x):
+    """The tail of a speech bubble, tinted by the bubble's colour."""
+    return document([poly([(8, 0), (56, 0), (point_x, 64)], "#ffffff", None)], width=64,
+                    height=64)
+
+
+def transparent():
+    return document([], width=4, height=4)
+
+
+def all_ui():
+    files = {
+        "icons/money.svg": money(), "icons/health.svg": health(), "icons/mood.svg": mood(),
+        "icons/settings.svg": settings(), "icons/pause.svg": pause(),
+        "icons/potion.svg": potion(), "icons/worktime.svg": worktime(), "icons/ad.svg": ad(),
+        "ui/cup.svg": cup(), "ui/bar_active.svg": bar("#3fbf7f"),
+        "ui/bar_coffee.svg": bar("#8b5a2b"), "ui/bar_inactive.svg": bar("#9aa3ad"),
+        "ui/transparent.svg": transparent(),
+        "ui/bubble_tail_left.svg": tail(4), "ui/bubble_tail_right.svg": tail(60),
+    }
+    lists = {"Cup": "ui/cup.svg", "SpriteActive": "ui/bar_active.svg",
+             "SpriteCoffee": "ui/bar_coffee.svg", "SpriteInactive": "ui/bar_inactive.svg",
+             "Transparent": "ui/transparent.svg"}
+    return files, lists
