@@ -5,6 +5,7 @@
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "end_of_life/GameOver.h"
+#include "persistence/ArtController.h"
 #include "phone/MessageController.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/GameOverPanelBuilder.h"
@@ -33,6 +34,7 @@ void BuildPortrait(GameObject* canvas) {
 void GameScene::Build(Scene& scene) {
     scene.CreateRoot("EventManager")->AddComponent<EventManager>();
     scene.CreateRoot("LocalizationController")->AddComponent<LocalizationController>();
+    scene.CreateRoot("ArtController")->AddComponent<ArtController>();
 
     GameObject* canvas = UiBuilder::Canvas(scene, "Canvas");
     UiBuilder::Panel(canvas, "Background", Palette::Deep())->gameObject().Transform().Stretch();

@@ -26,6 +26,17 @@ void BuildNotice(GameObject* canvas, const std::string& message) {
     });
 }
 
+// Until the lives menu lists them: the newest life goes on while it lasts,
+// else a new one begins.
+void ContinueOrStartLife() {
+    const int newest = SaveManager::SavesCount() - 1;
+    if (newest >= 0 && !SaveManager::IsDead(newest) && SaveManager::LoadAvailable(newest)) {
+        SaveManager::CurrentSaveIndex(newest);
+    } else {
+        SaveManager::StartNewGame();
+    }
+}
+
 }  // namespace
 
 void MenuScene::Build(Scene& scene) {
@@ -40,7 +51,10 @@ void MenuScene::Build(Scene& scene) {
 
     Button* play = UiBuilder::TextButton(canvas, "Play", "Play", Palette::Mint());
     play->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 1180}, {640, 170});
-    play->onClick.AddListener(play, [] { SceneManager::LoadScene("Game"); });
+    play->onClick.AddListener(play, [] {
+        ContinueOrStartLife();
+        SceneManager::LoadScene("Game");
+    });
 
     if (!App::StartupNotice().empty()) BuildNotice(canvas, App::StartupNotice());
 }

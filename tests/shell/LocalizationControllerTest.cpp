@@ -219,7 +219,8 @@ TEST(LocalizationTextRecordTest, FullIsTheRecordAsJson) {
 
 TEST(LocalizationDictionaryTest, ReadsABareListFromJsonText) {
     const auto dictionary = LocalizationDictionary::FromJson(
-        R"([{"key": "A", "ruText": "А", "enText": "A1"}, {"key": "A", "ruText": "Б", "enText": "A2"}])",
+        R"([{"key": "A", "ruText": "А", "enText": "A1"},
+            {"key": "A", "ruText": "Б", "enText": "A2"}])",
         "inline");
     ASSERT_EQ(dictionary.records.size(), 2u);
     EXPECT_EQ(dictionary.Find("A")->enText, "A1");

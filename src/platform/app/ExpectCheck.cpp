@@ -51,7 +51,8 @@ ExpectCheck::Outcome ExpectCheck::Evaluate(const Json& dump, const std::string& 
     } else if (op == "!=") {
         out.passed = actual != expected;
     } else if (op == "contains") {
-        out.passed = Contains(actual, expected);
+        // A shown number is text: "contains 2500" also finds the label "2500".
+        out.passed = Contains(actual, expected) || (!expected.is_string() && Contains(actual, Json(value)));
     } else if (op == "<" || op == "<=" || op == ">" || op == ">=") {
         if (!comparable) return out;
         out.passed = op == "<" ? actual < expected

@@ -57,7 +57,7 @@ class ExpectCheckTest : public testing::TestWithParam<ExpectCase> {
 protected:
     nlohmann::ordered_json dump = nlohmann::ordered_json::parse(R"({
         "scene": "Game", "frame": 12, "game_time": 0.2,
-        "texts": [{"path": "Canvas/Title", "text": "Coinspire"}],
+        "texts": [{"path": "Canvas/Title", "text": "Coinspire"}, {"path": "Money", "text": "1000"}],
         "store": {"Saves": {"kind": "int", "value": 2}}
     })");
 };
@@ -83,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ExpectCase{"/texts", "contains", "Coinspire", true},
                     ExpectCase{"/texts", "contains", "Coin", true},
                     ExpectCase{"/texts", "contains", "Menu", false},
+                    ExpectCase{"/texts", "contains", "1000", true},
+                    ExpectCase{"/texts", "contains", "999", false},
                     ExpectCase{"/store", "contains", "Saves", true},
                     ExpectCase{"/missing", "==", "1", false},
                     ExpectCase{"/scene", "<", "3", false}));
