@@ -42,10 +42,6 @@ constexpr std::array<std::pair<const char*, bool>, 2> QuickFiles = {
 // Side works: the hundreds digit names their section, and they count from 11.
 constexpr std::array<std::pair<int, int>, 3> AdditionalWorkGroups = {{{1, 4}, {5, 5}, {6, 8}}};
 
-constexpr std::array<WorkSection, 7> RangedSections = {
-    WorkSection::s1, WorkSection::s2, WorkSection::s3, WorkSection::s4,
-    WorkSection::s5, WorkSection::s6, WorkSection::s7};
-
 constexpr std::array<std::pair<const char*, WorkSection>, 9> SectionNames = {{
     {"s0", WorkSection::s0},
     {"s1", WorkSection::s1},
@@ -129,15 +125,6 @@ WorkSection ReadSection(const Json& entry, const Path& file, const std::string& 
                     "\"workSection\" " + Quoted(text) + " is not a section (s0 ... s7, sF)");
 }
 
-// The section whose index range holds a place of the main works list.
-WorkSection SectionAt(int index) {
-    for (WorkSection section : RangedSections) {
-        const auto range = WorkSectionIndexRange(section);
-        if (index >= range->first && index <= range->last) return section;
-    }
-    return WorkSection::s0;
-}
-
 template <class T>
 void Register(std::unordered_map<std::string, T*>& byKey, T& entry, const Path& file,
               const std::string& name) {
@@ -157,13 +144,13 @@ std::vector<std::string> Numbered(int count, int width) {
     return keys;
 }
 
+// The hundreds digit names the section; each section counts from 1.
 std::vector<std::string> MainWorkKeys() {
     std::vector<std::string> keys;
-    for (WorkSection section : RangedSections) {
-        const auto range = WorkSectionIndexRange(section);
+    for (int i = 0; i <= WorkSectionIndexRange(WorkSection::s7)->last; ++i) {
+        const WorkSection section = MainWorkSectionAt(i);
         const int hundreds = (static_cast<int>(section) + 1) * 100;
-        const int count = range->last - range->first + 1;
-        for (int n = 1; n <= count; ++n) keys.push_back(std::to_string(hundreds + n));
+        keys.push_back(std::to_string(hundreds + i - WorkSectionIndexRange(section)->first + 1));
     }
     return keys;
 }
@@ -231,7 +218,7 @@ void CheckRisingPower(const Path& file, const std::vector<T*>& list) {
 
 void CheckMainSections(const Path& file, const std::vector<Work*>& works) {
     for (std::size_t i = 0; i < works.size(); ++i) {
-        const WorkSection expected = SectionAt(static_cast<int>(i));
+        const WorkSection expected = MainWorkSectionAt(static_cast<int>(i));
         if (works[i]->workSection != expected) {
             throw DataError(file, works[i]->CommonKey(),
                             "\"workSection\" must be " + SectionName(expected) + " at place " +
@@ -463,19 +450,13 @@ void Catalogue::ReadWorks(const Path& file, const Json& entries, bool isAddition
     });
 }
 
-// Without an explicit "nextWork" the career goes on to the next entry of the list.
+// The career goes on to the next entry of the same list.
 void Catalogue::ResolveWorks(const Path& file, const Json& entries,
                              const std::vector<Work*>& list) const {
     for (std::size_t i = 0; i < list.size(); ++i) {
         Work& work = *list[i];
-        const Json& e = entries[i];
-        const std::string name = work.CommonKey();
-        work.requirement = ReadRequirement(e, file, name);
-        if (e.contains("nextWork")) {
-            work.nextWork = Resolve(worksByKey_, e, "nextWork", file, name);
-        } else {
-            work.nextWork = i + 1 < list.size() ? list[i + 1] : nullptr;
-        }
+        work.requirement = ReadRequirement(entries[i], file, work.CommonKey());
+        work.nextWork = i + 1 < list.size() ? list[i + 1] : nullptr;
     }
 }
 

@@ -43,14 +43,11 @@ bool IsEnough(V value, int needed) {
 
 // The catalogue.
 
-void ItemsController::LoadCatalogue() { LoadedCatalogue(); }
+void ItemsController::LoadCatalogue() { UseCatalogue(LoadedCatalogue()); }
 
 const Catalogue& ItemsController::LoadedCatalogue() {
     auto& loaded = LoadedSlot();
-    if (!loaded) {
-        loaded = Catalogue::Load(platform::DataFile::PathOf("catalogue"));
-        UseCatalogue(*loaded);
-    }
+    if (!loaded) loaded = Catalogue::Load(platform::DataFile::PathOf("catalogue"));
     return *loaded;
 }
 

@@ -47,11 +47,12 @@ public:
     static inline std::vector<Quick*> Healths;
     static inline std::vector<Quick*> Moods;
 
-    // Reads data/catalogue below DataFile::Root() once and installs it; a
-    // broken file throws a DataError naming the file and the entry.
+    // Installs the game's catalogue, read from data/catalogue below
+    // DataFile::Root() on the first call; a broken file throws a DataError
+    // naming the file and the entry.
     static void LoadCatalogue();
-    // The catalogue LoadCatalogue installed, loading it if needed; other
-    // loaders resolve their references to entries through it.
+    // The game's catalogue, read on the first call; other loaders resolve
+    // their references to entries through it.
     static const Catalogue& LoadedCatalogue();
     // Points the lists at the entries of a catalogue that outlives their use.
     static void UseCatalogue(const Catalogue& catalogue);
@@ -113,6 +114,7 @@ public:
     static WorkSection CurrentWorkAdditionalSection();
     static WorkSection BestCurrentWorkSection();
 
+    // The three tests below take an entry, never none.
     // Whether an item is held (or, with orBetter, outranked by the one held).
     static bool CheckItem(const Item* item, bool orBetter);
     // Whether a study is completed, or, unless onlyCompleted, being studied.

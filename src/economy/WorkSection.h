@@ -34,3 +34,14 @@ constexpr std::optional<WorkSectionRange> WorkSectionIndexRange(WorkSection sect
         default: return std::nullopt;
     }
 }
+
+// The section whose range holds a place of the main works list; s0 outside all.
+constexpr WorkSection MainWorkSectionAt(int index) {
+    for (int value = static_cast<int>(WorkSection::s1); value <= static_cast<int>(WorkSection::s7);
+         ++value) {
+        const auto section = static_cast<WorkSection>(value);
+        const auto range = WorkSectionIndexRange(section);
+        if (index >= range->first && index <= range->last) return section;
+    }
+    return WorkSection::s0;
+}

@@ -57,7 +57,8 @@ ArtPictures& LoadedSlot() {
 
 // An empty path is an authored "nothing"; any other must be a file inside
 // the art folder, since the pictures are looked up below it.
-void CheckPath(const std::string& path, const std::filesystem::path& file, const std::string& entry) {
+void CheckPath(const std::string& path, const std::filesystem::path& file,
+               const std::string& entry) {
     if (path.empty()) return;
     const std::filesystem::path relative(path);
     bool escapes = relative.is_absolute();
@@ -75,7 +76,8 @@ std::string At(const ArtPictures::List& list, int index) {
 }
 
 // The regular list, then the premium list after it.
-std::string AtOrPremium(const ArtPictures::List& regular, const ArtPictures::List& premium, int index) {
+std::string AtOrPremium(const ArtPictures::List& regular, const ArtPictures::List& premium,
+                        int index) {
     const int size = static_cast<int>(regular.size());
     return index < size ? At(regular, index) : At(premium, index - size);
 }

@@ -70,8 +70,8 @@ TEST_F(RealCatalogue, EveryMainWorkPaysForTheItemsItRequires) {
     for (const Work* work : C().Works) {
         const Requirement& r = work->requirement;
         int bill = 0;
-        for (const Item* item : {r.neededCloth, r.neededCar, r.neededHome, r.neededFood,
-                                 r.neededFamily}) {
+        for (const Item* item :
+             {r.neededCloth, r.neededCar, r.neededHome, r.neededFood, r.neededFamily}) {
             if (item != nullptr) bill += item->costMonth;
         }
         EXPECT_LT(bill, work->salary) << work->CommonKey();
@@ -90,7 +90,8 @@ TEST_F(RealCatalogue, EveryEntryHasItsTextsInBothLanguages) {
     std::vector<std::string> keys;
     auto addAll = [&](const auto& list) {
         for (const auto* entry : list) {
-            keys.insert(keys.end(), {entry->nameKey(), entry->descriptionKey(), entry->textGetKey()});
+            keys.insert(keys.end(),
+                        {entry->nameKey(), entry->descriptionKey(), entry->textGetKey()});
         }
     };
     for (const auto* list : {&C().Clothes, &C().Cars, &C().Homes, &C().Foods, &C().Families,
@@ -102,21 +103,24 @@ TEST_F(RealCatalogue, EveryEntryHasItsTextsInBothLanguages) {
     addAll(C().Studies);
     addAll(std::vector<Study*>{C().StudyPremium});
     for (const auto* list : {&C().Healths, &C().Moods}) {
-        for (const Quick* quick : *list) keys.insert(keys.end(), {quick->nameKey(), quick->descriptionKey()});
+        for (const Quick* quick : *list)
+            keys.insert(keys.end(), {quick->nameKey(), quick->descriptionKey()});
     }
     keys.push_back(ItemsController::GetNameKey("Parrot", 0));
     for (const auto& key : keys) EXPECT_TRUE(complete.count(key)) << key;
 }
 
-TEST(CatalogueInstall, LoadCatalogueInstallsTheRealListsOnce) {
+TEST(CatalogueInstall, LoadCatalogueReadsOnceAndInstallsEachTime) {
     ItemsController::LoadCatalogue();
     const Work* last = ItemsController::Works.back();
+    const Catalogue empty;
+    ItemsController::UseCatalogue(empty);
     ItemsController::LoadCatalogue();
     EXPECT_EQ(ItemsController::Works.size(), 45u);
     EXPECT_EQ(ItemsController::Works.back(), last);
-    EXPECT_EQ(&ItemsController::LoadedCatalogue(), &ItemsController::LoadedCatalogue());
     ASSERT_EQ(ItemsController::Studies.size(), 14u);
     EXPECT_EQ(ItemsController::Studies.front()->CommonKey(), "Study01");
+    EXPECT_EQ(ItemsController::StudyPremium, ItemsController::LoadedCatalogue().StudyPremium);
 }
 
 // A copy of the real catalogue with one file broken on purpose.
@@ -153,7 +157,8 @@ protected:
             Catalogue::Load(folder_);
             ADD_FAILURE() << "loaded";
         } catch (const DataError& e) {
-            for (const auto& part : parts) EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+            for (const auto& part : parts)
+                EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
         }
     }
 
@@ -211,8 +216,8 @@ TEST_F(BrokenCatalogue, AMissingEntry) {
 }
 
 TEST_F(BrokenCatalogue, AKeyOutOfPlace) {
-    Edit("works.json", [](Json& e) { Entry(e, "205")["key"] = "206"; });
-    ExpectError({"works.json", "Work206", "\"205\""});
+    Edit("works.json", [](Json& e) { Entry(e, "709")["key"] = "710"; });
+    ExpectError({"works.json", "\"Work710\"", "\"709\""});
 }
 
 TEST_F(BrokenCatalogue, APictureIndexOutOfPlace) {

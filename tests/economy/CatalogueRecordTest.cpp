@@ -50,15 +50,17 @@ TEST(CatalogueKeys, ItemsWorksAndStudiesDeriveEveryKeyFromTheCommonKey) {
     premiumStudy.isPremium = true;
 
     const std::pair<Keys, Keys> cases[] = {
-        {KeysOf(premiumCloth), {"ClothPremium1", "ClothPremium1Name", "ClothPremium1Description",
-                                "TextGetClothPremium1"}},
+        {KeysOf(premiumCloth),
+         {"ClothPremium1", "ClothPremium1Name", "ClothPremium1Description",
+          "TextGetClothPremium1"}},
         {KeysOf(car), {"Car03", "Car03Name", "Car03Description", "TextGetCar03"}},
         {KeysOf(wedding), {"Family02", "Family02Name", "Family02Description", "FamilyWedding"}},
         {KeysOf(unusedSpecial), {"Parrot1", "Parrot1Name", "Parrot1Description", "TextGetParrot1"}},
         {KeysOf(work), {"Work105", "Work105Name", "Work105Description", "TextGetWork105"}},
         {KeysOf(study), {"Study01", "Study01Name", "Study01Description", "TextGetStudy01"}},
-        {KeysOf(premiumStudy), {"StudyPremium01", "StudyPremium01Name",
-                                "StudyPremium01Description", "TextGetStudyPremium01"}},
+        {KeysOf(premiumStudy),
+         {"StudyPremium01", "StudyPremium01Name", "StudyPremium01Description",
+          "TextGetStudyPremium01"}},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
@@ -82,14 +84,22 @@ TEST(CatalogueKeys, GetNameKeyFromAStoredIndex) {
         int index;
         const char* expected;
     } cases[] = {
-        {"Cloth", 0, "Cloth01Name"},        {"Cloth", 10, "Cloth11Name"},
-        {"Cloth", 11, "ClothPremium1Name"}, {"Cloth", 12, "ClothPremium2Name"},
-        {"Car", 15, "Car16Name"},           {"Car", 16, "CarPremium1Name"},
-        {"Car", 17, "CarPremium2Name"},     {"Home", 9, "Home10Name"},
-        {"Home", 11, "Home12Name"},         {"Food", 16, "Food17Name"},
-        {"Cat", 0, "Cat1Name"},             {"Cat", 1, "CatPremium1Name"},
-        {"Cat", 2, "Cat03Name"},            {"Dog", 0, "Dog1Name"},
-        {"Dog", 1, "DogPremium1Name"},      {"Parrot", 0, "Parrot"},
+        {"Cloth", 0, "Cloth01Name"},
+        {"Cloth", 10, "Cloth11Name"},
+        {"Cloth", 11, "ClothPremium1Name"},
+        {"Cloth", 12, "ClothPremium2Name"},
+        {"Car", 15, "Car16Name"},
+        {"Car", 16, "CarPremium1Name"},
+        {"Car", 17, "CarPremium2Name"},
+        {"Home", 9, "Home10Name"},
+        {"Home", 11, "Home12Name"},
+        {"Food", 16, "Food17Name"},
+        {"Cat", 0, "Cat1Name"},
+        {"Cat", 1, "CatPremium1Name"},
+        {"Cat", 2, "Cat03Name"},
+        {"Dog", 0, "Dog1Name"},
+        {"Dog", 1, "DogPremium1Name"},
+        {"Parrot", 0, "Parrot"},
         {"Parrot", 3, "Parrot"},
     };
     for (const auto& c : cases) {

@@ -83,8 +83,8 @@ TEST_F(ItemAndStudyCheck, ARunningStudyCountsUnlessOnlyCompletedOnesDo) {
     const struct {
         Study* study;
         bool running, completed;
-    } cases[] = {{first, true, false}, {second, true, false}, {done, true, true},
-                 {untouched, false, false}};
+    } cases[] = {
+        {first, true, false}, {second, true, false}, {done, true, true}, {untouched, false, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(ItemsController::CheckStudy(c.study, false), c.running);
         EXPECT_EQ(ItemsController::CheckStudy(c.study, true), c.completed);

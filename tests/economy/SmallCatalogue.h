@@ -25,7 +25,7 @@ protected:
         platform::GameObject* life = LoadEmptyScene("Game").CreateRoot("Life");
         controller_ = life->AddComponent<ItemsController>();
         life->AddComponent<Player>();
-        for (int i = 0; i < 45; ++i) AddWork(WorkSectionAt(i), false);
+        for (int i = 0; i < 45; ++i) AddWork(MainWorkSectionAt(i), false);
         sideS1_ = AddWork(WorkSection::s1, true);
         sideS3_ = AddWork(WorkSection::s3, true);
     }
@@ -35,15 +35,6 @@ protected:
         EngineTest::TearDown();
         platform::Prefs::Use(nullptr);
         SaveManager::CurrentSaveIndex(-1);
-    }
-
-    static WorkSection WorkSectionAt(int index) {
-        for (int s = 0; s <= 6; ++s) {
-            const auto section = static_cast<WorkSection>(s);
-            const auto range = WorkSectionIndexRange(section);
-            if (index >= range->first && index <= range->last) return section;
-        }
-        return WorkSection::s0;
     }
 
     Item* AddItem(std::vector<Item*>& list, ItemType type, float power, float cost = 0,

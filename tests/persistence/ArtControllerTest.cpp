@@ -1,12 +1,16 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "economy/Item.h"
+#include "economy/ItemsController.h"
 #include "persistence/ArtController.h"
 #include "platform/data/DataError.h"
 #include "platform/data/DataFile.h"
@@ -211,6 +215,14 @@ protected:
                    testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_ / "pics");
         std::ofstream(folder_ / "pics" / "a.svg") << "<svg width=\"4\" height=\"4\"/>";
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder_);
+        EngineTest::TearDown();
+    }
+
+    static Json ValidRegistry() {
+        Json registry = Json::object();
         for (const char* heads : {"HeadsYoung", "HeadsAdult", "HeadsOld"}) {
             registry[heads] = std::vector<std::string>(ArtController::HeadStates, "pics/a.svg");
         }
@@ -223,35 +235,32 @@ protected:
                                    "SpriteActive", "SpriteCoffee", "SpriteInactive"}) {
             registry[single] = "pics/a.svg";
         }
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(folder_);
-        EngineTest::TearDown();
+        return registry;
     }
 
-    std::filesystem::path Write() const {
+    std::filesystem::path Write(const Json& registry) const {
         std::ofstream(folder_ / "registry.json") << registry.dump();
         return folder_ / "registry.json";
     }
 
     // The message of the DataError the registry throws, or "" when it loads.
-    std::string LoadError() const {
+    std::string LoadError(const Json& registry) const {
         try {
-            ArtController::LoadRegistry(Write());
+            ArtController::LoadRegistry(Write(registry));
         } catch (const DataError& e) {
             return e.what();
         }
         return "";
     }
 
-    Json registry = Json::object();
     std::filesystem::path folder_;
 };
 
 TEST_F(ArtRegistryFileTest, TheInstanceTakesTheLoadedPictures) {
+    Json registry = ValidRegistry();
     registry["Foods"] = {"pics/a.svg", "", "pics/a.svg"};
     registry["Cup"] = "";
-    ArtController::LoadRegistry(Write());
+    ArtController::LoadRegistry(Write(registry));
     LoadEmptyScene();
     const ArtController& art = *ArtController::Instance();
     EXPECT_EQ(art.Foods, (ArtPictures::List{"pics/a.svg", "", "pics/a.svg"}));
@@ -271,7 +280,8 @@ TEST_F(ArtRegistryFileTest, EveryProblemNamesTheFileAndTheEntry) {
         {"a missing picture", [](Json& r) { r.erase("Home0"); }, "entry \"Home0\": missing"},
         {"a list of the wrong type", [](Json& r) { r["Families"] = "pics/a.svg"; },
          "entry \"Families\": \"Families\" has the wrong type"},
-        {"a picture that is not there", [](Json& r) { r["Foods"] = {"pics/a.svg", "pics/b.svg"}; },
+        {"a picture that is not there",
+         [](Json& r) { r["Foods"] = {"pics/a.svg", "pics/b.svg"}; },
          "entry \"Foods[1]\": the picture \"pics/b.svg\" does not exist"},
         {"a folder instead of a picture", [](Json& r) { r["Parrot"] = "pics"; },
          "entry \"Parrot\": the picture \"pics\" does not exist"},
@@ -283,19 +293,19 @@ TEST_F(ArtRegistryFileTest, EveryProblemNamesTheFileAndTheEntry) {
          "entry \"HeadsOld\": needs 6 pictures"},
     };
     for (const Case& c : cases) {
-        SetUp();
+        Json registry = ValidRegistry();
         c.breakIt(registry);
-        const std::string error = LoadError();
+        const std::string error = LoadError(registry);
         EXPECT_NE(error.find((folder_ / "registry.json").string()), std::string::npos) << c.what;
         EXPECT_NE(error.find(c.entry), std::string::npos) << c.what << ": " << error;
     }
 }
 
 TEST_F(ArtRegistryFileTest, AFailedLoadKeepsThePicturesLoadedBefore) {
-    registry["Parrot"] = "pics/a.svg";
-    ArtController::LoadRegistry(Write());
+    Json registry = ValidRegistry();
+    ArtController::LoadRegistry(Write(registry));
     registry["Parrot"] = "pics/gone.svg";
-    EXPECT_THROW(ArtController::LoadRegistry(Write()), DataError);
+    EXPECT_THROW(ArtController::LoadRegistry(Write(registry)), DataError);
     EXPECT_EQ(ArtController::Loaded().Parrot, "pics/a.svg");
 }
 
@@ -328,7 +338,8 @@ protected:
         platform::SurfacePtr surface(IMG_LoadSizedSVG_RW(source, 96, 96));
         SDL_RWclose(source);
         if (!surface) return false;
-        platform::SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        platform::SurfacePtr rgba(
+            SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
         const auto* pixels = static_cast<const Uint8*>(rgba->pixels);
         for (int y = 0; y < rgba->h; ++y) {
             for (int x = 0; x < rgba->w; ++x) {
@@ -347,20 +358,32 @@ TEST_F(GameArtTest, EveryPictureOfTheRegistryIsThereAndDraws) {
     for (const std::string& path : AllPaths(art)) {
         ASSERT_FALSE(path.empty());
         EXPECT_TRUE(platform::SpriteLibrary::Get(path).Valid()) << path;
-        if (path != art.Transparent) EXPECT_TRUE(DrawsSomething(DataFile::PathOf("art/" + path))) << path;
+        const bool drawn = DrawsSomething(DataFile::PathOf("art/" + path));
+        EXPECT_EQ(drawn, path != art.Transparent) << path;
     }
     platform::SpriteLibrary::SetRoot(previousRoot);
 }
 
-TEST_F(GameArtTest, ListsHoldAPictureForEveryCatalogueItem) {
+// Both ways a picture is asked for: by the catalogue item, and by the
+// position in the type's whole list that a life card stores.
+TEST_F(GameArtTest, EveryCatalogueItemHasAPicture) {
     ArtController::LoadRegistry();
-    const ArtPictures& art = ArtController::Loaded();
-    const std::pair<const ArtPictures::List*, std::size_t> lists[] = {
-        {&art.Clothes, 11}, {&art.PremiumClothes, 2}, {&art.Cars, 16}, {&art.PremiumCars, 2},
-        {&art.Homes, 16},   {&art.Foods, 12},         {&art.Families, 5}, {&art.Cats, 1},
-        {&art.PremiumCats, 1}, {&art.Dogs, 1},        {&art.PremiumDogs, 1},
-    };
-    for (const auto& [list, size] : lists) EXPECT_EQ(list->size(), size) << list->front();
+    ItemsController::LoadCatalogue();
+    LoadEmptyScene();
+    for (int code = 0; code <= static_cast<int>(ItemType::Parrot); ++code) {
+        const auto type = static_cast<ItemType>(code);
+        const std::vector<Item*>& items = ItemsController::GetItems(type);
+        ASSERT_FALSE(items.empty()) << ItemTypeName(type);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const Item& item = *items[i];
+            const std::string name = item.CommonKey();
+            EXPECT_NE(ArtController::GetSprite(item), "") << name;
+            EXPECT_NE(ArtController::GetSprite(type, static_cast<int>(i)), "") << name;
+            EXPECT_EQ(ArtController::GetSprite(type, static_cast<int>(i)),
+                      ArtController::GetSprite(item))
+                << name;
+        }
+    }
 }
 
 }  // namespace

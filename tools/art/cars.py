@@ -1,7 +1,7 @@
 """Vehicles, from a bicycle to a limousine, side view facing right."""
 
-from svg import (OUTLINE, circle, ellipse, path, poly, rect, rpoly, group, document, linear,
-                 sparkle, darker, lighter, shadow)
+from svg import (OUTLINE, circle, ellipse, path, rect, rpoly, document, linear, sparkle, darker,
+                 shadow)
 
 GROUND = 204
 GLASS = "#bfe9ff"
@@ -81,8 +81,8 @@ def bicycle():
 
 def scooter():
     mint = "#4cc9a6"
-    body = path("M60 170C56 140 78 126 108 128L150 130L168 84L186 84L172 140C182 150 190 160 192 170"
-                "Z", mint)
+    body = path("M60 170C56 140 78 126 108 128L150 130L168 84L186 84L172 140"
+                "C182 150 190 160 192 170Z", mint)
     return [shadow(128, GROUND + 2, 90, 8), body, rpoly([(76, 118), (130, 118), (126, 130),
                                                          (80, 130)], "#6b3f22", 5),
             path("M172 84L200 78", None, OUTLINE, 7), circle(186, 98, 9, "#fff3a6", OUTLINE, 4),

@@ -1,7 +1,7 @@
 """Outfits, from rags to a tuxedo, shown as a top over trousers."""
 
-from svg import (OUTLINE, circle, ellipse, path, poly, rect, rpoly, group, document, linear,
-                 sparkle, star, darker, lighter, shine, shadow)
+from svg import (OUTLINE, circle, path, poly, rect, rpoly, group, document, linear, sparkle, star,
+                 darker, lighter, shadow)
 
 LONG_TOP = [(96, 36), (160, 36), (200, 50), (224, 134), (196, 144), (180, 96), (180, 150),
             (76, 150), (76, 96), (60, 144), (32, 134), (56, 50)]
@@ -77,7 +77,8 @@ def rags():
 
 def tracksuit():
     blue = "#2f6fe4"
-    return [trousers(blue, crease=False), path("M92 150L84 234M164 150L172 234", None, "#ffffff", 6),
+    return [trousers(blue, crease=False),
+            path("M92 150L84 234M164 150L172 234", None, "#ffffff", 6),
             top(blue), stripes("#ffffff"), path("M128 40L128 150", None, OUTLINE, 4),
             rect(122, 60, 12, 16, "#d9dde3", 3, OUTLINE, 3),
             rect(76, 138, 104, 12, darker(blue), 4)]
@@ -85,7 +86,8 @@ def tracksuit():
 
 def jeans_tee():
     return [trousers("#3b6db3"), belt(), top("#ff6b5a", SHORT_TOP),
-            path("M110 38Q128 54 146 38", None, OUTLINE, 4), circle(128, 92, 16, "#ffd43b", OUTLINE, 4)]
+            path("M110 38Q128 54 146 38", None, OUTLINE, 4),
+            circle(128, 92, 16, "#ffd43b", OUTLINE, 4)]
 
 
 def hoodie():
@@ -111,7 +113,7 @@ def sweater():
     navy = "#5b5fd6"
     return [trousers("#6b6f7a"), belt(), top(navy),
             poly([(106, 36), (150, 36), (128, 70)], "#ffffff", OUTLINE, 4),
-            path("M84 80L172 80", None, lighter(navy), 6), path("M84 96L172 96", None, lighter(navy), 6),
+            path("M84 80L172 80M84 96L172 96", None, lighter(navy), 6),
             rect(76, 138, 104, 12, darker(navy), 4)]
 
 

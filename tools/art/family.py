@@ -1,7 +1,6 @@
 """Family pictures: from a girlfriend to a whole clan."""
 
-from svg import (OUTLINE, circle, ellipse, path, poly, rect, rpoly, document, sparkle,
-                 heart_d, darker, shadow)
+from svg import OUTLINE, circle, path, poly, rect, rpoly, document, sparkle, heart_d, shadow
 
 SKINS = ("#ffc794", "#f1b07a", "#ffd7b0")
 

@@ -1,7 +1,7 @@
 """Meals, from instant noodles to a lobster."""
 
-from svg import (OUTLINE, circle, ellipse, path, poly, rect, rpoly, group, document,
-                 sparkle, darker, lighter, shadow)
+from svg import (OUTLINE, circle, ellipse, path, poly, rect, rpoly, document, sparkle, darker,
+                 shadow)
 
 
 def plate(cx=128, cy=178, rx=104, ry=30):
@@ -18,7 +18,8 @@ def noodles():
     cup = rpoly([(62, 96), (194, 96), (176, 218), (80, 218)], "#ffffff", 10)
     return [shadow(128, 220, 70), steam(),
             path("M70 98Q128 70 186 98", "#ffd166"),
-            path("M88 92Q98 78 108 92Q118 78 128 92Q138 78 148 92Q158 78 168 92", None, "#f4a261", 5),
+            path("M88 92Q98 78 108 92Q118 78 128 92Q138 78 148 92Q158 78 168 92", None,
+                 "#f4a261", 5),
             cup, rect(70, 130, 116, 34, "#e63946", 0, None),
             rpoly([(62, 96), (194, 96), (176, 218), (80, 218)], None, 10),
             circle(128, 147, 12, "#ffd43b", OUTLINE, 4),
@@ -95,8 +96,11 @@ def steak():
 
 
 def sushi():
-    roll = lambda x: (circle(x, 150, 30, "#2b2d42") + circle(x, 150, 22, "#ffffff", None) +  # noqa
-                      circle(x, 150, 10, "#ff8c61", None))
+
+    def roll(x):
+        return (circle(x, 150, 30, "#2b2d42") + circle(x, 150, 22, "#ffffff", None) +
+                circle(x, 150, 10, "#ff8c61", None))
+
     return [shadow(128, 214, 110),
             rpoly([(18, 176), (238, 176), (230, 204), (26, 204)], "#c98b4f", 8),
             roll(60), roll(128),
@@ -129,10 +133,13 @@ def caviar():
 
 def lobster():
     red = "#e63946"
-    claw = lambda x, d: (path(f"M{128 + d * 24} 120Q{128 + d * 50} 100 {x} 84", None, red, 10) +  # noqa
-                         path(f"M{x} 84C{x - d * 34} 70 {x - d * 24} 30 {x + d * 4} 34"
-                              f"L{x + d * 2} 60L{x + d * 22} 44C{x + d * 30} 66 {x + d * 16} 86 {x} 84Z",
-                              red))
+
+    def claw(x, d):
+        arm = path(f"M{128 + d * 24} 120Q{128 + d * 50} 100 {x} 84", None, red, 10)
+        pincer = (f"M{x} 84C{x - d * 34} 70 {x - d * 24} 30 {x + d * 4} 34L{x + d * 2} 60"
+                  f"L{x + d * 22} 44C{x + d * 30} 66 {x + d * 16} 86 {x} 84Z")
+        return arm + path(pincer, red)
+
     legs = "".join(path(f"M{128 + d * 20} {y}L{128 + d * 56} {y + 14}", None, red, 6)
                    for d in (-1, 1) for y in (138, 154, 170))
     return [shadow(128, 226, 90), legs, claw(72, -1), claw(184, 1),

@@ -1,7 +1,6 @@
 """The player's head: one character in three ages and six moods."""
 
-from svg import (OUTLINE, circle, ellipse, path, rect, group, document, sparkle, darker,
-                 heart_d)
+from svg import OUTLINE, circle, ellipse, path, rect, group, document, sparkle, darker, heart_d
 
 SKIN = "#ffc794"
 SICK_SKIN = "#c6e39b"
@@ -64,9 +63,10 @@ def hair_old():
     colour = HAIR["old"]
     shine = ellipse(104, 78, 20, 10, "#ffffff", None, extra='fill-opacity="0.6" '
                     'transform="rotate(-25 104 78)"')
-    sides = (path("M50 150C36 126 44 100 62 92C60 112 66 124 72 132C64 136 58 142 50 150Z", colour) +
-             path("M206 150C220 126 212 100 194 92C196 112 190 124 184 132C192 136 198 142 206 150Z",
-                  colour))
+    sides = (path("M50 150C36 126 44 100 62 92C60 112 66 124 72 132C64 136 58 142 50 150Z",
+                  colour) +
+             path("M206 150C220 126 212 100 194 92C196 112 190 124 184 132"
+                  "C192 136 198 142 206 150Z", colour))
     return shine + sides
 
 

@@ -1,7 +1,7 @@
 """Homes, from a cardboard box to a castle on its own island."""
 
-from svg import (OUTLINE, circle, ellipse, path, poly, rect, rpoly, group, document, linear,
-                 sparkle, darker, lighter, shadow)
+from svg import (OUTLINE, circle, ellipse, path, poly, rect, rpoly, document, linear, sparkle,
+                 darker, shadow)
 
 LIT = "#ffe27a"
 GLASS = "#bfe9ff"
@@ -193,11 +193,14 @@ def skyscraper():
 
 def castle():
     stone = "#c3c7d6"
-    tower = lambda x, w, top: (rect(x, top, w, 176 - top, stone, 3) +  # noqa: E731
-                               rpoly([(x - 6, top), (x + w / 2, top - 34), (x + w + 6, top)],
-                                     "#7b5cff", 4) +
-                               path(f"M{x + w / 2} {top - 34}L{x + w / 2} {top - 50}L{x + w / 2 + 16}"
-                                    f" {top - 44}L{x + w / 2} {top - 38}", "#ff5a5f", OUTLINE, 4))
+
+    def tower(x, w, top):
+        mid = x + w / 2
+        flag = f"M{mid} {top - 34}L{mid} {top - 50}L{mid + 16} {top - 44}L{mid} {top - 38}"
+        return (rect(x, top, w, 176 - top, stone, 3) +
+                rpoly([(x - 6, top), (mid, top - 34), (x + w + 6, top)], "#7b5cff", 4) +
+                path(flag, "#ff5a5f", OUTLINE, 4))
+
     battlement = "".join(rect(x, 108, 14, 14, stone, 2) for x in range(76, 180, 24))
     return [rpoly([(6, 196), (250, 196), (250, 236), (6, 236)], "#4cc9f0", 14),
             path("M20 212Q30 206 40 212M210 220Q220 214 230 220", None, "#ffffff", 4),

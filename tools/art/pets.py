@@ -1,7 +1,7 @@
 """The pets: a cat, a dog and a parrot, and the fancy premium cat and dog."""
 
-from svg import (OUTLINE, circle, ellipse, path, poly, rect, rpoly, group, document, linear,
-                 sparkle, darker, lighter, shadow)
+from svg import (OUTLINE, circle, ellipse, path, poly, rect, rpoly, document, sparkle, lighter,
+                 shadow)
 
 
 def face(cx, cy, nose="#ff8fab"):
@@ -24,17 +24,19 @@ def cat(fur, stripes, extra=(), tail_fur=None):
     body = path("M74 212C60 160 84 128 128 128C172 128 196 160 182 212Z", fur)
     tail = path("M176 204C214 206 226 170 208 150", None, OUTLINE, 20) + path(
         "M176 204C214 206 226 170 208 150", None, tail_fur or fur, 10)
-    head = [poly([(70, 96), (78, 36), (116, 66)], fur), poly([(186, 96), (178, 36), (140, 66)], fur),
+    head = [poly([(70, 96), (78, 36), (116, 66)], fur),
+            poly([(186, 96), (178, 36), (140, 66)], fur),
             poly([(82, 78), (86, 52), (104, 68)], "#ff8fab", None),
             poly([(174, 78), (170, 52), (152, 68)], "#ff8fab", None),
             ellipse(128, 100, 64, 54, fur)]
     marks = "".join(path(d, None, stripes, 6) for d in
                     ("M112 52L116 66M128 50L128 64M144 52L140 66", "M100 170L116 166",
                      "M156 166L172 170")) if stripes else ""
-    whiskers = path("M84 114L58 108M84 122L58 126M172 114L198 108M172 122L198 126", None, OUTLINE, 3)
+    whiskers = path("M84 114L58 108M84 122L58 126M172 114L198 108M172 122L198 126", None,
+                    OUTLINE, 3)
     paws = ellipse(106, 210, 16, 9, lighter(fur, 0.3)) + ellipse(150, 210, 16, 9, lighter(fur, 0.3))
-    return [shadow(128, 218, 80), tail, body] + head + [marks, face(128, 96), whiskers, paws] + list(
-        extra)
+    return ([shadow(128, 218, 80), tail, body] + head +
+            [marks, face(128, 96), whiskers, paws] + list(extra))
 
 
 def dog(fur, ears, extra=(), collar="#e63946"):

@@ -40,7 +40,8 @@ def rect(x, y, w, h, fill=None, r=0, stroke=OUTLINE, width=STROKE, extra=""):
 
 
 def circle(cx, cy, r, fill=None, stroke=OUTLINE, width=STROKE, extra=""):
-    return f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" {attrs(fill, stroke, width, extra)}/>'
+    return (f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" '
+            f'{attrs(fill, stroke, width, extra)}/>')
 
 
 def ellipse(cx, cy, rx, ry, fill=None, stroke=OUTLINE, width=STROKE, extra=""):

@@ -2,8 +2,8 @@
 
 import math
 
-from svg import (OUTLINE, circle, ellipse, path, poly, rect, rpoly, document, linear, radial,
-                 sparkle, heart_d, shine, darker)
+from svg import (OUTLINE, circle, ellipse, path, poly, rect, rpoly, document, radial, sparkle,
+                 heart_d, shine)
 
 ICON = 128
 ICON_STROKE = 5
