@@ -2,8 +2,12 @@
 // crossing, the display and the loss by age.
 #include <gtest/gtest.h>
 
+#include "phone/MessageController.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
+#include "scenes/MessagePanelBuilder.h"
+#include "scenes/UiBuilder.h"
+#include "shell/LocalizationController.h"
 #include "support/LifeFixture.h"
 
 namespace {
@@ -126,6 +130,31 @@ TEST_F(TimeControllerTest, TheLifeEndsOnTheDayTheAgeReachesTheMaximum) {
     EXPECT_EQ(GameOver::LastDeath(), DeathType::NotDead);
     FrameStepper::Step(1, 0.5);
     EXPECT_EQ(GameOver::LastDeath(), DeathType::Age);
+}
+
+TEST_F(TimeControllerTest, TheCasinoMessageShowsOnlyOnTheDayTheAgeTurns21) {
+    LocalizationController::LoadTables();
+    SaveManager::SavePlayerDateBirth(DateTime(2006, 3, 2));
+    SaveManager::SavePlayerDateCurrent(DateTime(2027, 3, 1, 12, 0));
+    StartLife();
+    clock_->SecondForDay(2);
+    platform::Scene& scene = *warning_->GetScene();
+    MessageController* messages = MessagePanelBuilder::Build(UiBuilder::Canvas(scene, "Canvas"));
+    auto* bar = scene.CreateRoot("Bar")->AddComponent<platform::Slider>();
+    clock_->AgeSlider = bar;
+    FrameStepper::Step(1, 0);
+    clock_->VisualUpdate();
+    ASSERT_EQ(bar->value(), 20);
+    EXPECT_FALSE(messages->isActive());
+
+    FrameStepper::Step(1, 1);  // noon to midnight: 2 March, the birthday
+    EXPECT_TRUE(messages->isActive());
+    EXPECT_EQ(messages->MessageText->text, LocalizationController::GetText("Slot 21"));
+
+    messages->CloseMessage();
+    FrameStepper::Step(60, 0.01);
+    FrameStepper::Step(1, 2);  // the next day
+    EXPECT_FALSE(messages->isActive());
 }
 
 }  // namespace
