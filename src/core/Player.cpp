@@ -71,6 +71,21 @@ platform::Routine Pulse(Weak<GameObject> icon, float deltaSize, float grow, floa
     }
 }
 
+// A boost runs on from its end while it lasts, else from now.
+DateTime Extended(DateTime expiration, int minutes) {
+    const DateTime now = DeviceClock::Now();
+    return (expiration > now ? expiration : now).AddMinutes(minutes);
+}
+
+// Raises the boost's event only when its state changed.
+bool Observe(bool active, bool& last, platform::Event<>& changed) {
+    if (active != last) {
+        last = active;
+        changed.Raise();
+    }
+    return active;
+}
+
 }  // namespace
 
 // Class-wide views of the instance.
@@ -163,38 +178,20 @@ void Player::SetStat(Stat stat, float value) {
 // Boosts.
 
 void Player::AddLifePotion(int minutes) {
-    const DateTime now = DeviceClock::Now();
-    const DateTime from = IsLifePotion() ? lifePotionExpiration_ : now;
-    LifePotionExpirationDate(from.AddMinutes(minutes));
+    LifePotionExpirationDate(Extended(lifePotionExpiration_, minutes));
     CheckLifePotion();
 }
 
 void Player::AddWorkTime(int minutes) {
-    const DateTime now = DeviceClock::Now();
-    const DateTime from = IsWorkTime() ? workTimeExpiration_ : now;
-    WorkTimeExpirationDate(from.AddMinutes(minutes));
+    WorkTimeExpirationDate(Extended(workTimeExpiration_, minutes));
     CheckWorkTime();
 }
 
 bool Player::CheckLifePotion() {
-    Player* self = Instance();
-    const bool active = IsLifePotion();
-    if (active != self->isLifePotion_) {
-        self->isLifePotion_ = active;
-        LifePotionStatusChanged.Raise();
-    }
-    return active;
+    return Observe(IsLifePotion(), Instance()->isLifePotion_, LifePotionStatusChanged);
 }
 
-bool Player::CheckWorkTime() {
-    Player* self = Instance();
-    const bool active = IsWorkTime();
-    if (active != self->isWorkTime_) {
-        self->isWorkTime_ = active;
-        WorkTimeStatusChanged.Raise();
-    }
-    return active;
-}
+bool Player::CheckWorkTime() { return Observe(IsWorkTime(), Instance()->isWorkTime_, WorkTimeStatusChanged); }
 
 void Player::MonthTick() {
     Health(health_ + healthPerMonth * healthPerMonthK);
