@@ -27,6 +27,25 @@ std::vector<std::string> Numbered(const std::string& prefix, int first, int last
     return keys;
 }
 
+// Pieces of the epitaph and the texts of the death and revival screens.
+std::vector<std::string> DeathKeys() {
+    std::vector<std::string> keys = Numbered("DeathWork0", 1, 4);
+    for (const char* type : {"Win", "Health", "Mood", "Age"}) {
+        const auto endings = Numbered(std::string("Death") + type, 1, 3);
+        keys.insert(keys.end(), endings.begin(), endings.end());
+    }
+    for (const char* event : {"Girl", "Careerist", "Azart", "Idiot", "Doctor", "NoDoctor",
+                              "Legal", "Illegal", "Nothing"}) {
+        keys.push_back(std::string("DeathEvent") + event);
+    }
+    for (const char* screen : {"Health0", "Mood0", "RevivalTitle", "RevivalAdText",
+                               "RevivalPremiumText", "GoMenu", "OpenEpitaph", "DieAgeTitle",
+                               "DieAgeText"}) {
+        keys.push_back(screen);
+    }
+    return keys;
+}
+
 std::vector<std::string> CommonKeys() {
     std::vector<std::string> keys = {"Slot 21", "Health25",      "Mood25",   "BankruptTitle",
                                      "BankruptText", "Warning", "OK",       "Play",
@@ -38,6 +57,8 @@ std::vector<std::string> CommonKeys() {
             keys.insert(keys.end(), numbered.begin(), numbered.end());
         }
     }
+    const auto death = DeathKeys();
+    keys.insert(keys.end(), death.begin(), death.end());
     return keys;
 }
 
