@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "advertising/AdsDump.h"
 #include "core/GameData.h"
 #include "core/LifeDump.h"
 #include "persistence/SaveManager.h"
@@ -9,6 +10,8 @@
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/MediationService.h"
+#include "scenes/AdScreenBuilder.h"
 #include "scenes/SceneCatalog.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +33,8 @@ int main(int argc, char** argv) {
     }
     SceneCatalog::RegisterAll();
     LifeDump::Register();
+    AdsDump::Register();
+    platform::MediationService::SetScreenBuilder(&AdScreenBuilder::Build);
     platform::App app(parsed.options);
     app.SetOpenHook([](const std::string& scene, int saveIndex) {
         if (saveIndex >= 0) SaveManager::CurrentSaveIndex(saveIndex);

@@ -1,6 +1,7 @@
 #include "core/GameData.h"
 
 #include "core/LifeTuning.h"
+#include "economy/DebuffManager.h"
 #include "economy/ItemsController.h"
 #include "persistence/ArtController.h"
 #include "shell/LocalizationController.h"
@@ -8,6 +9,7 @@
 void GameData::LoadAll() {
     LocalizationController::LoadTables();
     ItemsController::LoadCatalogue();
+    DebuffManager::LoadDebuffs();
     ArtController::LoadRegistry();
     LifeTuning::Load();
 }

@@ -4,12 +4,22 @@
 #include <memory>
 
 #include "core/Player.h"
+#include "core/TimeController.h"
 #include "economy/Catalogue.h"
+#include "economy/DebuffManager.h"
 #include "economy/Item.h"
+#include "economy/Quick.h"
 #include "economy/Requirement.h"
 #include "economy/Study.h"
 #include "economy/Work.h"
+#include "end_of_life/GameOver.h"
+#include "persistence/ArtController.h"
+#include "persistence/SaveManager.h"
+#include "phone/MessageController.h"
 #include "platform/data/DataFile.h"
+#include "platform/widgets/Image.h"
+#include "shell/LocalizationController.h"
+#include "shell/Settings.h"
 
 namespace {
 
@@ -32,6 +42,32 @@ std::unique_ptr<Catalogue>& LoadedSlot() {
 }
 
 std::string TwoDigits(int n) { return std::to_string(n / 10) + std::to_string(n % 10); }
+
+// Looks a text up and shows it as the pop-up; nothing while the scene has no
+// pop-up, so a life run without a screen never needs the text tables.
+void ShowText(const std::string& key, LocalizeType table = LocalizeType::None) {
+    MessageController* messages = MessageController::Instance();
+    if (messages == nullptr) return;
+    messages->ShowMessage(LocalizationController::GetText(key, table), false);
+}
+
+// Takes money; a charge of nothing is no change of the money.
+void Charge(int amount) {
+    if (amount != 0) Player::Money(Player::Money() - amount);
+}
+
+// The main works after the first two no longer need the reminder.
+constexpr int LastBeginnerWorkIndex = 1;
+// Days of adult life after which the reminder starts.
+constexpr double DaysBeforeNeedWork = 1000;
+constexpr int MinBonusMoney = 500;
+
+constexpr ItemType AllItemTypes[] = {ItemType::Cloth, ItemType::Car,    ItemType::Home,
+                                     ItemType::Food,  ItemType::Family, ItemType::Cat,
+                                     ItemType::Dog,   ItemType::Parrot};
+// The items the month's bill covers, in the order it charges and drops them.
+constexpr ItemType BilledItemTypes[] = {ItemType::Cloth, ItemType::Car, ItemType::Home,
+                                        ItemType::Food};
 
 // A value asked for by a requirement; -1 asks for nothing.
 template <class V>
@@ -99,19 +135,59 @@ int* ItemsController::CurrentItemIndex(ItemType type) {
     return nullptr;
 }
 
+platform::Event<>& ItemsController::ItemEvent(ItemType type) {
+    switch (type) {
+        case ItemType::Cloth: return ClothChanged;
+        case ItemType::Car: return CarChanged;
+        case ItemType::Home: return HomeChanged;
+        case ItemType::Food: return FoodChanged;
+        case ItemType::Family: return FamilyChanged;
+        case ItemType::Cat: return CatChanged;
+        case ItemType::Dog: return DogChanged;
+        case ItemType::Parrot: return ParrotChanged;
+    }
+    return ClothChanged;
+}
+
 Item* ItemsController::CurrentItem(ItemType type) {
     const int* index = Instance()->CurrentItemIndex(type);
     return index == nullptr ? nullptr : At(GetItems(type), *index);
 }
 
 void ItemsController::CurrentItem(ItemType type, Item* item) {
-    if (int* index = Instance()->CurrentItemIndex(type)) *index = IndexOf(GetItems(type), item);
+    ItemsController* self = Instance();
+    int* index = self->CurrentItemIndex(type);
+    if (index == nullptr) return;
+    const auto& items = GetItems(type);
+    const int newIndex = IndexOf(items, item);
+    // Selling the old car back pays half its price, whatever replaces it.
+    const Item* oldCar = type == ItemType::Car ? At(items, *index) : nullptr;
+    if (oldCar != nullptr && newIndex != *index) Player::Money(Player::Money() + oldCar->Cost() / 2);
+    *index = newIndex;
+    Item* current = At(items, newIndex);
+    if (type == ItemType::Cat) self->ShowPet(self->catImage, current);
+    if (type == ItemType::Dog) self->ShowPet(self->dogImage, current);
+    if (!self->needActions) return;
+    SaveManager::SaveCurrentIndex(type, newIndex);
+    OnSetItem(current);
+    ItemEvent(type).Raise();
+}
+
+void ItemsController::ShowPet(const platform::Weak<platform::Image>& image,
+                              const Item* pet) const {
+    platform::Image* picture = image.Get();
+    if (picture == nullptr) return;
+    picture->sprite =
+        pet == nullptr ? ArtController::Instance()->Transparent : ArtController::GetSprite(*pet);
 }
 
 Work* ItemsController::CurrentWork() { return At(Works, Instance()->currentWorkIndex); }
 
 void ItemsController::CurrentWork(Work* work) {
-    Instance()->currentWorkIndex = IndexOf(Works, work);
+    ItemsController* self = Instance();
+    const int newIndex = IndexOf(Works, work);
+    if (newIndex >= 0) self->workMaxPower = std::max(self->workMaxPower, work->power);
+    self->ChangeWork(false, work);
 }
 
 Work* ItemsController::CurrentWorkAdditional() {
@@ -119,19 +195,38 @@ Work* ItemsController::CurrentWorkAdditional() {
 }
 
 void ItemsController::CurrentWorkAdditional(Work* work) {
-    Instance()->currentWorkAdditionalIndex = IndexOf(WorksAdditional, work);
+    Instance()->ChangeWork(true, work);
+}
+
+void ItemsController::ChangeWork(bool isAdditional, Work* work) {
+    int& index = isAdditional ? currentWorkAdditionalIndex : currentWorkIndex;
+    index = IndexOf(isAdditional ? WorksAdditional : Works, work);
+    if (!needActions) return;
+    SaveManager::SaveCurrentIndex(isAdditional ? "WorkAdditional" : "Work", index);
+    OnSetWork(GetCurrentWork(isAdditional));
+    WorkChanged.Raise();
 }
 
 Study* ItemsController::CurrentStudy1() { return At(Studies, Instance()->currentStudyIndex1); }
 
 void ItemsController::CurrentStudy1(Study* study) {
-    Instance()->currentStudyIndex1 = IndexOf(Studies, study);
+    ItemsController* self = Instance();
+    self->SetStudySlot(self->currentStudyIndex1, study, "Study1");
 }
 
 Study* ItemsController::CurrentStudy2() { return At(Studies, Instance()->currentStudyIndex2); }
 
 void ItemsController::CurrentStudy2(Study* study) {
-    Instance()->currentStudyIndex2 = IndexOf(Studies, study);
+    ItemsController* self = Instance();
+    self->SetStudySlot(self->currentStudyIndex2, study, "Study2");
+}
+
+void ItemsController::SetStudySlot(int& index, Study* study, const char* slot) {
+    index = IndexOf(Studies, study);
+    if (!needActions) return;
+    SaveManager::SaveCurrentIndex(slot, index);
+    OnSetStudy(At(Studies, index));
+    StudyChanged.Raise();
 }
 
 Work* ItemsController::GetCurrentWork(bool isAdditional) {
@@ -241,4 +336,310 @@ Work* ItemsController::GetMaximumWorkOfSectionWithExp(WorkSection workSection) {
         if (Works[i]->exp >= 0) return Works[i];
     }
     return nullptr;
+}
+
+// Choosing.
+
+void ItemsController::TryBuyItem(Item* item) {
+    if (item == nullptr) return;
+    if (item->isPremium) {
+        SetItem(item, true);
+        return;
+    }
+    if (Player::Money() < item->Cost()) return;
+    SetItem(item, true);
+    Charge(item->Cost());
+    Settings::MoneySpendSound();
+}
+
+void ItemsController::SetItem(Item* item, bool needAction) {
+    if (!HasInstance() || item == nullptr) return;
+    ItemsController* self = Instance();
+    if (!needAction) self->needActions = false;
+    CurrentItem(item->itemType, item);
+    if (item->itemType == ItemType::Family && needAction) Settings::ApplauseSound();
+    self->needActions = true;
+}
+
+void ItemsController::SetWork(Work* work, bool needAction) {
+    if (!HasInstance() || work == nullptr) return;
+    ItemsController* self = Instance();
+    if (!needAction) self->needActions = false;
+    if (work->isAdditional) {
+        const WorkSection mainSection = CurrentWorkSection();
+        CurrentWorkAdditional(work);
+        if (mainSection != work->workSection) {
+            CurrentWork(GetMaximumWorkOfSectionWithExp(work->workSection));
+        }
+    } else {
+        const WorkSection additionalSection = CurrentWorkAdditionalSection();
+        CurrentWork(work);
+        if (additionalSection != work->workSection) CurrentWorkAdditional(nullptr);
+    }
+    self->needActions = true;
+}
+
+void ItemsController::SetStudy(Study* study, bool needAction) {
+    if (!HasInstance() || study == nullptr) return;
+    ItemsController* self = Instance();
+    if (!needAction) self->needActions = false;
+    if (study->isPremium) {
+        study->exp = Study::EXP_MAX;
+        Settings::ApplauseSound();
+        SaveManager::SaveExperience(study->CommonKey(), study->exp);
+    } else if (CurrentStudy1() == nullptr) {
+        CurrentStudy1(study);
+    } else if (CurrentStudy2() == nullptr) {
+        CurrentStudy2(study);
+    }
+    self->needActions = true;
+}
+
+void ItemsController::CompliteStudy(Study* study) {
+    if (study->hasGetKey) ShowText(study->textGetKey());
+    study->exp = Study::EXP_MAX;
+    SaveManager::SaveExperience(study->CommonKey(), study->exp);
+    Settings::ApplauseSound();
+    if (CurrentStudy1() == study) {
+        CurrentStudy1(nullptr);
+    } else if (CurrentStudy2() == study) {
+        CurrentStudy2(nullptr);
+    }
+}
+
+void ItemsController::OnSetItem(Item* item) {
+    if (item == nullptr) return;
+    if (item->hasGetKey) ShowText(item->textGetKey());
+    if (!item->isReached) {
+        item->isReached = true;
+        SaveManager::SaveIsReachedItem(item->CommonKey(), true);
+    }
+    OnSetItemCheckWorkRequirement();
+}
+
+void ItemsController::OnSetItemCheckWorkRequirement() {
+    const Work* work = CurrentWork();
+    const Work* additional = CurrentWorkAdditional();
+    if (work != nullptr && !CheckRequirement(work->requirement, true, false)) {
+        ShowText("WorkNoReq2");
+    } else if (additional != nullptr && !CheckRequirement(additional->requirement, true, false)) {
+        ShowText("WorkAdditionalNoReq2");
+    }
+}
+
+void ItemsController::OnSetWork(Work* work) {
+    if (work == nullptr) return;
+    if (work->hasGetKey) ShowText(work->textGetKey());
+    if (work->exp >= 0) return;
+    Settings::ApplauseSound();
+    work->exp = 0;
+    SaveManager::SaveExperience(work->CommonKey(), work->exp);
+}
+
+void ItemsController::OnSetStudy(Study* study) {
+    if (study == nullptr || study->exp != -1) return;
+    study->exp = 0;
+    SaveManager::SaveExperience(study->CommonKey(), study->exp);
+}
+
+int ItemsController::GetPetPower(ItemType type) {
+    if (type != ItemType::Cat && type != ItemType::Dog) return 0;
+    const Item* pet = CurrentItem(type);
+    return pet == nullptr ? 0 : static_cast<int>(pet->power);
+}
+
+// The month.
+
+void ItemsController::MonthTick() {
+    const bool isWorkTime = Player::IsWorkTime();
+    if (Work* work = CurrentWork()) {
+        // The boost doubles the main salary only while no side work shares the day.
+        PayWork(work, isWorkTime && CurrentWorkAdditional() == nullptr ? 2 : 1);
+        if (!CheckRequirement(work->requirement, true, false)) CurrentWork(nullptr);
+    }
+    if (Work* work = CurrentWorkAdditional()) {
+        PayWork(work, isWorkTime ? 2 : 1);
+        if (!CheckRequirement(work->requirement, true, false)) CurrentWorkAdditional(nullptr);
+    }
+    if (Player::Money() < MonthBill()) {
+        CurrentStudy1(nullptr);
+        CurrentStudy2(nullptr);
+        for (ItemType type : BilledItemTypes) {
+            CurrentItem(type, nullptr);
+        }
+        GameOver::OnBankrupt();
+    } else {
+        AdvanceStudy(1);
+        AdvanceStudy(2);
+        for (ItemType type : BilledItemTypes) {
+            PayItem(type);
+        }
+    }
+    bool isShort = false;
+    if (const Item* family = CurrentFamily()) {
+        // The family stays whatever happens; an unpaid month only hurts the mood.
+        if (Player::Money() >= CostMonth(family)) {
+            Charge(CostMonth(family));
+        } else {
+            isShort = true;
+        }
+    }
+    if (!PayPet(CurrentCat())) isShort = true;
+    if (!PayPet(CurrentDog())) isShort = true;
+    DebuffManager::Instance()->SetFamilyNoMoneyDebaff(isShort);
+    RemindOfWork();
+}
+
+void ItemsController::PayWork(Work* work, int multiplier) {
+    Player::Money(Player::Money() + static_cast<std::int64_t>(work->salary) * multiplier);
+    work->exp += Settings::IsCheat() ? 11 : 1;
+    SaveManager::SaveExperience(work->CommonKey(), work->exp);
+}
+
+void ItemsController::AdvanceStudy(int slot) {
+    Study* study = slot == 1 ? CurrentStudy1() : CurrentStudy2();
+    if (study == nullptr) return;
+    if (study->exp >= study->startMonth) {
+        CompliteStudy(study);
+        return;
+    }
+    if (Player::Money() < study->costMonth) {
+        if (slot == 1) {
+            CurrentStudy1(nullptr);
+        } else {
+            CurrentStudy2(nullptr);
+        }
+        return;
+    }
+    study->exp = Settings::IsCheat() ? Study::EXP_MAX : study->exp + 1;
+    SaveManager::SaveExperience(study->CommonKey(), study->exp);
+    Charge(study->costMonth);
+    if (study->exp >= study->startMonth) CompliteStudy(study);
+}
+
+void ItemsController::PayItem(ItemType type) {
+    const Item* item = CurrentItem(type);
+    if (item == nullptr) return;
+    if (Player::Money() < CostMonth(item)) {
+        CurrentItem(type, nullptr);
+    } else {
+        Charge(CostMonth(item));
+    }
+}
+
+bool ItemsController::PayPet(const Item* item) {
+    if (item == nullptr) return true;
+    if (Player::Money() < CostMonth(item)) return false;
+    Charge(CostMonth(item));
+    return true;
+}
+
+void ItemsController::RemindOfWork() {
+    if (Instance()->currentWorkIndex > LastBeginnerWorkIndex) return;
+    const platform::DateTime adult = Player::DateBirth().AddYears(18);
+    if ((Player::DateCurrent() - adult).TotalDays() > DaysBeforeNeedWork) {
+        ShowText("Need work", LocalizeType::Common);
+    }
+}
+
+int ItemsController::CurrentWorkSalary() {
+    const Work* work = CurrentWork();
+    return work == nullptr ? 0 : work->salary;
+}
+
+int ItemsController::CurrentWorkAdditionalSalary() {
+    const Work* work = CurrentWorkAdditional();
+    return work == nullptr ? 0 : work->salary;
+}
+
+int ItemsController::SumSalary() { return CurrentWorkSalary() + CurrentWorkAdditionalSalary(); }
+
+int ItemsController::MaxSumSalary() {
+    const Work* main = At(Works, GetLastReachedWorkIndex(false));
+    const Work* additional = At(WorksAdditional, GetLastReachedWorkIndex(true));
+    return (main == nullptr ? 0 : main->salary) + (additional == nullptr ? 0 : additional->salary);
+}
+
+int ItemsController::BonusMoney() {
+    const Work* work = CurrentWork();
+    const float factor = work == nullptr ? 1.0f : work->rewardAd;
+    const float hundreds = factor * static_cast<float>(MaxSumSalary()) / 100.0f;
+    const int bonus = static_cast<int>(std::nearbyint(hundreds)) * 100;
+    return std::max(bonus, MinBonusMoney);
+}
+
+int ItemsController::CostMonth(const Item* item) {
+    if (item == nullptr) return 0;
+    if (!item->isPremium) return item->costMonth;
+    if (item->itemType != ItemType::Cloth && item->itemType != ItemType::Car) {
+        return item->costMonth;
+    }
+    // A premium cloth or car costs what the work's own required one costs.
+    const auto required = [item](const Work* work) -> const Item* {
+        if (work == nullptr || !work->requirement.hasRequirement) return nullptr;
+        return item->itemType == ItemType::Cloth ? work->requirement.neededCloth
+                                                 : work->requirement.neededCar;
+    };
+    const Item* needed = required(CurrentWorkAdditional());
+    if (needed == nullptr) needed = required(CurrentWork());
+    return needed == nullptr ? 0 : needed->costMonth;
+}
+
+int ItemsController::CostMonth(const Study* study) {
+    return study == nullptr || study->isPremium ? 0 : study->costMonth;
+}
+
+int ItemsController::MonthBill() {
+    int bill = 0;
+    for (const Study* study : {CurrentStudy1(), CurrentStudy2()}) {
+        if (study != nullptr) bill += study->costMonth;
+    }
+    for (ItemType type : BilledItemTypes) {
+        if (const Item* item = CurrentItem(type)) bill += item->costMonth;
+    }
+    return bill;
+}
+
+// Lifecycle.
+
+void ItemsController::OnEnable() {
+    LoadLife();
+    KeepWhileEnabled(TimeController::MonthChanged.Connect(this, [] { MonthTick(); }));
+}
+
+void ItemsController::Start() {
+    Initiated.Raise();
+    ShowPet(dogImage, CurrentDog());
+    ShowPet(catImage, CurrentCat());
+}
+
+// A missing entry reads its default, so nothing of the life loaded before stays.
+void ItemsController::LoadLife() {
+    for (ItemType type : AllItemTypes) {
+        for (Item* item : GetItems(type)) {
+            item->isReached = SaveManager::LoadIsReachedItem(item->CommonKey());
+        }
+    }
+    auto studies = Studies;
+    if (StudyPremium != nullptr) studies.push_back(StudyPremium);
+    for (Study* study : studies) study->exp = SaveManager::LoadExperience(study->CommonKey());
+    // The loaded career power is that of the last main work taken, in list order.
+    workMaxPower = 0;
+    for (Work* work : Works) {
+        work->exp = SaveManager::LoadExperience(work->CommonKey());
+        if (work->exp >= 0) workMaxPower = work->power;
+    }
+    for (Work* work : WorksAdditional) {
+        work->exp = SaveManager::LoadExperience(work->CommonKey());
+    }
+    for (const auto* quicks : {&Healths, &Moods}) {
+        for (Quick* quick : *quicks) quick->dateLastUse = SaveManager::LoadQuickDate(quick->CommonKey());
+    }
+    for (ItemType type : AllItemTypes) {
+        *CurrentItemIndex(type) = SaveManager::LoadCurrentIndex(type);
+    }
+    currentWorkIndex = SaveManager::LoadCurrentIndex("Work");
+    currentWorkAdditionalIndex = SaveManager::LoadCurrentIndex("WorkAdditional");
+    currentStudyIndex1 = SaveManager::LoadCurrentIndex("Study1");
+    currentStudyIndex2 = SaveManager::LoadCurrentIndex("Study2");
 }

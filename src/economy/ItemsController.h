@@ -7,7 +7,11 @@
 #include "economy/ItemType.h"
 #include "economy/WorkSection.h"
 #include "platform/events/Event.h"
+#include "platform/scene/Object.h"
 
+namespace platform {
+class Image;
+}  // namespace platform
 class Catalogue;
 class Item;
 class Quick;
@@ -15,7 +19,9 @@ class Requirement;
 class Study;
 class Work;
 
-// The catalogue's per-life state and the current choices.
+// The catalogue's per-life state and the current choices. Every choice goes
+// through its setter, which saves it, runs its on-set rule and raises its
+// event; with needActions off the setters only store the index.
 class ItemsController : public Singleton<ItemsController> {
 public:
     static inline platform::Event<> ClothChanged;
@@ -74,6 +80,12 @@ public:
     int currentStudyIndex2 = -1;
     // The highest power among the main works this life took.
     int workMaxPower = 0;
+    // While false, the setters store the index only: no save, rule or event.
+    bool needActions = true;
+
+    // The game screen's pet pictures, set by the scene.
+    platform::Weak<platform::Image> catImage;
+    platform::Weak<platform::Image> dogImage;
 
     // The current choices: none, or an entry not in its list, stores -1.
     static Item* CurrentCloth() { return CurrentItem(ItemType::Cloth); }
@@ -100,6 +112,41 @@ public:
     static void CurrentStudy1(Study* study);
     static Study* CurrentStudy2();
     static void CurrentStudy2(Study* study);
+
+    // Choosing. Each does nothing while no controller exists; needAction false
+    // chooses silently, as restoring a life does.
+    // Grants a premium item; buys another when the money covers its price.
+    static void TryBuyItem(Item* item);
+    static void SetItem(Item* item, bool needAction);
+    // A work of another section than the other slot's work also switches that slot.
+    static void SetWork(Work* work, bool needAction);
+    // The premium study completes at once; another takes the first free slot.
+    static void SetStudy(Study* study, bool needAction);
+    static void CompliteStudy(Study* study);
+    static void OnSetItem(Item* item);
+    // Warns when an item change broke a current work's requirement; the work
+    // itself goes at the month tick.
+    static void OnSetItemCheckWorkRequirement();
+    static void OnSetWork(Work* work);
+    static void OnSetStudy(Study* study);
+    // The current cat's or dog's power; 0 without one or for another type.
+    static int GetPetPower(ItemType type);
+
+    // The month: salaries, experience, bills, courses, family and pets.
+    static void MonthTick();
+    static int CurrentWorkSalary();
+    static int CurrentWorkAdditionalSalary();
+    static int SumSalary();
+    // The best main and side salaries this life reached.
+    static int MaxSumSalary();
+    // The reward amount: the best salaries times the work's factor, in
+    // hundreds, at least 500.
+    static int BonusMoney();
+    // A premium cloth or car costs what the current work's required one costs.
+    static int CostMonth(const Item* item);
+    static int CostMonth(const Study* study);
+    // What the month tick charges for courses, cloth, car, home and food.
+    static int MonthBill();
 
     // The current item of a type; none for a code outside the enumeration.
     static Item* GetCurrentItemByType(ItemType type) { return CurrentItem(type); }
@@ -131,8 +178,23 @@ public:
     // The best main work of a section this life took; none for s0 and sF.
     static Work* GetMaximumWorkOfSectionWithExp(WorkSection workSection);
 
+protected:
+    void OnEnable() override;
+    void Start() override;
+
 private:
     static Item* CurrentItem(ItemType type);
     static void CurrentItem(ItemType type, Item* item);
     int* CurrentItemIndex(ItemType type);
+    static platform::Event<>& ItemEvent(ItemType type);
+    void SetStudySlot(int& index, Study* study, const char* slot);
+    void ChangeWork(bool isAdditional, Work* work);
+    // The per-life state of the save being played, read straight into the records.
+    void LoadLife();
+    void ShowPet(const platform::Weak<platform::Image>& image, const Item* pet) const;
+    static void PayWork(Work* work, int multiplier);
+    static void AdvanceStudy(int slot);
+    static void PayItem(ItemType type);
+    static bool PayPet(const Item* item);
+    static void RemindOfWork();
 };

@@ -1,16 +1,23 @@
 #include "scenes/GameScene.h"
 
+#include "advertising/AdsController.h"
+#include "advertising/AppovinController.h"
 #include "core/EventManager.h"
 #include "core/LifeTuning.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
+#include "economy/DebuffManager.h"
+#include "economy/HealthMoodSwitcher.h"
+#include "economy/ItemsController.h"
 #include "end_of_life/GameOver.h"
 #include "persistence/ArtController.h"
 #include "phone/MessageController.h"
 #include "platform/scene/SceneManager.h"
+#include "scenes/AdScreenBuilder.h"
 #include "scenes/GameOverPanelBuilder.h"
 #include "scenes/MessagePanelBuilder.h"
 #include "scenes/Palette.h"
+#include "scenes/QuickPanelBuilder.h"
 #include "scenes/StatusPanelBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "shell/LocalizationController.h"
@@ -39,19 +46,36 @@ void GameScene::Build(Scene& scene) {
     GameObject* canvas = UiBuilder::Canvas(scene, "Canvas");
     UiBuilder::Panel(canvas, "Background", Palette::Deep())->gameObject().Transform().Stretch();
 
+    // The economy before the player's stats, both before the lose checks:
+    // the order in which the month's listeners run.
     GameObject* life = scene.CreateRoot("Life");
+    life->AddComponent<ItemsController>();
     auto* player = life->AddComponent<Player>();
     auto* clock = life->AddComponent<TimeController>();
     LifeTuning::Get().ApplyTo(*player);
     LifeTuning::Get().ApplyTo(*clock);
 
     BuildPortrait(canvas);
-    StatusPanelBuilder::Build(canvas, *player, *clock);
+    auto* ads = life->AddComponent<AdsController>();
+    if (!AppovinController::HasInstance()) {
+        GameObject* services = scene.CreateRoot("Services");
+        services->AddComponent<AppovinController>();
+        SceneManager::DontDestroyOnLoad(services);
+    }
+    StatusPanelBuilder::Build(canvas, *player, *clock, *ads);
+    auto* debuffs = life->AddComponent<DebuffManager>();
+    debuffs->HealthText = player->healthText;
+    debuffs->MoodText = player->moodText;
 
     Button* menu = UiBuilder::TextButton(canvas, "Menu", "Menu", Palette::Slate());
     menu->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -120}, {560, 150}, {0.5f, 1});
     menu->onClick.AddListener(menu, [] { SceneManager::LoadScene("Menu"); });
 
     MessagePanelBuilder::Build(canvas);
-    GameOverPanelBuilder::Build(canvas);
+    GameOver* gameOver = GameOverPanelBuilder::Build(canvas);
+    gameOver->healthMoodSwitcher = QuickPanelBuilder::Build(GameOverPanelBuilder::QuickSlot(*gameOver));
+    if (GameObject* revivalAd = gameOver->FieldGO->Find("Content/AdOffer/Button")) {
+        ads->RegisterDisableIfNoAds(revivalAd->GetComponent<Button>());
+    }
+    AdScreenBuilder::BuildNoAdsNotice(canvas, *ads);
 }

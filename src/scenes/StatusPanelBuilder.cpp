@@ -1,10 +1,12 @@
 #include "scenes/StatusPanelBuilder.h"
 
+#include "advertising/AdsController.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "platform/widgets/Slider.h"
 #include "scenes/Palette.h"
 #include "scenes/UiBuilder.h"
+#include "shell/LocalizatedText.h"
 
 using namespace platform;
 
@@ -46,7 +48,7 @@ GameObject* BoostGroup(GameObject* parent, const std::string& name, const std::s
 
 }  // namespace
 
-void StatusPanelBuilder::Build(GameObject* canvas, Player& player, TimeController& clock) {
+void StatusPanelBuilder::Build(GameObject* canvas, Player& player, TimeController& clock, AdsController& ads) {
     Image* panel = UiBuilder::Panel(canvas, "StatusPanel", Palette::Slate());
     RectTransform& rect = panel->gameObject().Transform();
     rect.anchorMin = {0, 0};
@@ -56,7 +58,7 @@ void StatusPanelBuilder::Build(GameObject* canvas, Player& player, TimeControlle
     rect.sizeDelta = {0, PanelHeight};
     BuildStats(&panel->gameObject(), player);
     BuildClock(&panel->gameObject(), clock);
-    BuildBoosts(&panel->gameObject(), player);
+    BuildBoosts(&panel->gameObject(), player, ads);
 }
 
 void StatusPanelBuilder::BuildStats(GameObject* panel, Player& player) {
@@ -102,18 +104,27 @@ void StatusPanelBuilder::BuildClock(GameObject* panel, TimeController& clock) {
     clock.AgeSlider = bar;
 }
 
-void StatusPanelBuilder::BuildBoosts(GameObject* panel, Player& player) {
+void StatusPanelBuilder::BuildBoosts(GameObject* panel, Player& player, AdsController& ads) {
     Text* potion = nullptr;
     player.lifePotionGroup = BoostGroup(panel, "LifePotion", "icons/potion.svg", 40, &potion);
     player.lifePotionText = potion;
     Text* work = nullptr;
     player.workTimeGroup = BoostGroup(panel, "WorkTime", "icons/worktime.svg", 640, &work);
     player.workTimeText = work;
-    Text* noWork = nullptr;
-    GameObject* idle = BoostGroup(panel, "NoWorkTime", "icons/worktime.svg", 640, &noWork);
-    noWork->text = "x2";
+
+    // While no double pay runs, the same place offers it for an advertisement.
+    Text* offer = nullptr;
+    GameObject* idle = BoostGroup(panel, "NoWorkTime", "icons/worktime.svg", 640, &offer);
+    offer->fontSize = 28;
+    offer->gameObject().Transform().Stretch(76, 0, 74, 0);
     player.noWorkTimeGroup = idle;
+    auto* button = idle->AddComponent<Button>();
+    button->targetGraphic = idle->GetComponent<Image>();
+    button->onClick.AddListener(button, [&ads] { ads.ShowWorkAd(); });
+    ads.localizatedText = offer->gameObject().AddComponent<LocalizatedText>();
     Image* ad = UiBuilder::Picture(idle, "Ad", "icons/ad.svg");
     ad->gameObject().Transform().SetAnchored({1, 0.5f}, {-10, 0}, {54, 54}, {1, 0.5f});
     player.workTimeAdGroup = &ad->gameObject();
+    ads.workHasAdGO = &ad->gameObject();
+    ads.RegisterDisableIfNoAds(button);
 }

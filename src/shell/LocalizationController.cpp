@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "lives_menu/SaveForm.h"
+#include "phone/MobileEventType.h"
 #include "platform/data/DataFile.h"
+#include "platform/log/DebugLog.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
 #include "shell/LocalizatedText.h"
@@ -43,6 +46,39 @@ bool IsRussianLocale(const char* value) {
     }
     return false;
 }
+
+std::string DeathTypeName(DeathType type) {
+    switch (type) {
+        case DeathType::NotDead: return "NotDead";
+        case DeathType::Win: return "Win";
+        case DeathType::Health: return "Health";
+        case DeathType::Mood: return "Mood";
+        case DeathType::Age: return "Age";
+    }
+    return std::to_string(static_cast<int>(type));
+}
+
+// The life-story flags in the order the epitaph tells them.
+struct DeathEvent {
+    bool SaveForm::*flag;
+    MobileEventType type;
+};
+
+constexpr std::array<DeathEvent, 8> DeathEvents{{
+    {&SaveForm::DeathEventGirl, MobileEventType::Girl},
+    {&SaveForm::DeathEventCareerist, MobileEventType::Careerist},
+    {&SaveForm::DeathEventAzart, MobileEventType::Azart},
+    {&SaveForm::DeathEventIdiot, MobileEventType::Idiot},
+    {&SaveForm::DeathEventDoctor, MobileEventType::Doctor},
+    {&SaveForm::DeathEventNoDoctor, MobileEventType::NoDoctor},
+    {&SaveForm::DeathEventLegal, MobileEventType::Legal},
+    {&SaveForm::DeathEventIllegal, MobileEventType::Illegal},
+}};
+
+// The career tiers of the main-work indices.
+constexpr int FirstTierLast = 5;
+constexpr int SecondTierLast = 10;
+constexpr int ThirdTierLast = 15;
 
 }  // namespace
 
@@ -115,4 +151,38 @@ std::string LocalizationController::GetPlayerNameKey() {
     const auto& names = dictionaryNames.records;
     if (names.empty()) return {};
     return names[platform::Random::Range(0, static_cast<int>(names.size()))].key;
+}
+
+std::string LocalizationController::DeathWorkKey(int workIndex, int workAdditionalIndex) {
+    if (workIndex < 0) return "DeathWork02";
+    if (workIndex <= FirstTierLast) return workAdditionalIndex < 0 ? "DeathWork01" : "DeathWork02";
+    if (workIndex <= SecondTierLast) return "DeathWork03";
+    if (workIndex <= ThirdTierLast) return "DeathWork04";
+    return {};
+}
+
+std::string LocalizationController::DeathText(const SaveForm* saveForm) {
+    if (!TablesBuilt()) {
+        platform::DebugLog::Error("LocalizationController not initiated");
+        return {};
+    }
+    if (saveForm == nullptr) {
+        platform::DebugLog::Error("deathData null");
+        return {};
+    }
+    const SaveForm& card = *saveForm;
+    auto piece = [](const std::string& key) { return GetText(key) + " "; };
+    std::string text;
+    if (card.CurrentWorkIndex >= 0 || card.CurrentWorkAdditionalIndex >= 0) {
+        text += piece(DeathWorkKey(card.CurrentWorkIndex, card.CurrentWorkAdditionalIndex));
+    }
+    text += piece("Death" + DeathTypeName(card.DeathType) + std::to_string(card.DeathSubType));
+    bool anyEvent = false;
+    for (const DeathEvent& event : DeathEvents) {
+        if (!(card.*event.flag)) continue;
+        anyEvent = true;
+        text += piece("DeathEvent" + MobileEventTypeName(event.type));
+    }
+    if (!anyEvent) text += piece("DeathEventNothing");
+    return text;
 }

@@ -11,6 +11,7 @@
 #include "shell/LocalizeType.h"
 
 class LocalizatedText;
+class SaveForm;
 
 // Loads the seven text tables, keeps the current language and answers
 // lookups. Tables and language are class-wide: every text goes through here.
@@ -44,6 +45,13 @@ public:
     static std::string GetText(const LocalizatedText& localizatedText);
     // A random key of the Names table, for a life whose name was left empty.
     static std::string GetPlayerNameKey();
+
+    // The epitaph of a finished life: its career, its ending and what
+    // happened on the way, each sentence followed by a space. Empty, with a
+    // log line, before the tables exist or without a card.
+    static std::string DeathText(const SaveForm* saveForm);
+    // The key of the career sentence for a main and an additional work index.
+    static std::string DeathWorkKey(int workIndex, int workAdditionalIndex);
 
     // The table of a type; None gives the merged one.
     static const LocalizationDictionary& Table(LocalizeType localizeType);

@@ -1,7 +1,5 @@
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,8 +7,6 @@
 
 #include "end_of_life/GameOver.h"
 #include "phone/MessageController.h"
-#include "platform/render/OffscreenTarget.h"
-#include "platform/render/SdlRenderer.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Image.h"
@@ -21,53 +17,19 @@
 #include "scenes/UiBuilder.h"
 #include "support/EngineTest.h"
 #include "support/FrameStepper.h"
+#include "support/ScreenShot.h"
 #include "support/ScopedTexts.h"
 
 using platform::Color;
 using platform::Rect;
 using platform::UiSystem;
 using testsupport::FrameStepper;
+using Shot = testsupport::ScreenShot;
 
 namespace {
 
 constexpr int Width = 540;
 constexpr int Height = 960;
-
-// The frame as the game would draw it, kept as a PNG beside the test run so
-// a person can look at it, and read back for the checks.
-class Shot {
-public:
-    explicit Shot(const std::string& name) : target_(Width, Height), pixels_(Width * Height * 4) {
-        platform::SdlRenderer renderer(target_.Renderer());
-        UiSystem::Layout();
-        renderer.BeginFrame(Width, Height, Color::Black());
-        UiSystem::Draw(renderer);
-        renderer.EndFrame();
-        const std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(target_.SavePng((folder / (name + ".png")).string()));
-        SDL_RenderReadPixels(target_.Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels_.data(),
-                             Width * 4);
-    }
-
-    Color At(float x, float y) const {
-        const std::size_t at = static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x);
-        const Uint8* p = &pixels_[at * 4];
-        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
-    }
-
-private:
-    platform::OffscreenTarget target_;
-    std::vector<Uint8> pixels_;
-};
-
-bool Near(Color a, Color b) {
-    constexpr float Tolerance = 3 / 255.0f;
-    return std::abs(a.r - b.r) <= Tolerance && std::abs(a.g - b.g) <= Tolerance &&
-           std::abs(a.b - b.b) <= Tolerance;
-}
-
-float Brightness(Color c) { return c.r + c.g + c.b; }
 
 std::vector<LocalizationTextRecord> ShownTexts() {
     std::vector<LocalizationTextRecord> texts{
@@ -127,14 +89,14 @@ TEST_F(NoticePanelsDrawTest, TheBubblesAndTheirTailsAreDrawnInTheirColours) {
 
     const Color say = messages_->SayImage->color;
     const Rect bubble = RectOf(messages_->SayImage);
-    EXPECT_TRUE(Near(shot.At(bubble.x + 12, bubble.y + bubble.h / 2), say));
+    EXPECT_TRUE(Shot::Near(shot.At(bubble.x + 12, bubble.y + bubble.h / 2), say));
     const Rect tail = RectOf(messages_->SayTailImage);
-    EXPECT_TRUE(Near(shot.At(tail.x + tail.w * 0.6f, tail.y + 2), say));
+    EXPECT_TRUE(Shot::Near(shot.At(tail.x + tail.w * 0.6f, tail.y + 2), say));
     EXPECT_LE(bubble.Right(), Width) << "the bubble stays on the screen";
 
     const Rect parrot = RectOf(messages_->ParrotSayImage);
-    EXPECT_TRUE(
-        Near(shot.At(parrot.x + 12, parrot.y + parrot.h / 2), messages_->ParrotSayImage->color));
+    EXPECT_TRUE(Shot::Near(shot.At(parrot.x + 12, parrot.y + parrot.h / 2),
+                           messages_->ParrotSayImage->color));
     EXPECT_LE(parrot.Right(), Width);
 }
 
@@ -143,13 +105,13 @@ TEST_F(NoticePanelsDrawTest, AWarningCardCoversTheScreenBehindAVeil) {
     GameOver::ShowWarning(Stat::Health);
     FrameStepper::Step(2);
     const Shot shot("warning");
-    EXPECT_LT(Brightness(shot.At(20, 20)), Brightness(before));
-    EXPECT_TRUE(Near(shot.At(Width / 2.0f, Height / 2.0f + 20), Palette::Night()));
+    EXPECT_LT(Shot::Brightness(shot.At(20, 20)), Shot::Brightness(before));
+    EXPECT_TRUE(Shot::Near(shot.At(Width / 2.0f, Height / 2.0f + 20), Palette::Night()));
 }
 
 TEST_F(NoticePanelsDrawTest, TheBankruptcyCardIsDrawn) {
     GameOver::OnBankrupt();
     FrameStepper::Step(2);
     const Shot shot("bankrupt");
-    EXPECT_TRUE(Near(shot.At(Width / 2.0f, Height / 2.0f + 20), Palette::Night()));
+    EXPECT_TRUE(Shot::Near(shot.At(Width / 2.0f, Height / 2.0f + 20), Palette::Night()));
 }

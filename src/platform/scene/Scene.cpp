@@ -57,7 +57,13 @@ void Scene::WakeRecursive(GameObject& object) {
 
 void Scene::FinishBuilding() {
     building_ = false;
-    for (std::size_t i = 0; i < roots_.size(); ++i) WakeRecursive(*roots_[i]);
+    // A root may leave the scene as it wakes (made persistent): the next one
+    // then takes its place and must not be skipped.
+    for (std::size_t i = 0; i < roots_.size();) {
+        GameObject* root = roots_[i].get();
+        WakeRecursive(*root);
+        if (i < roots_.size() && roots_[i].get() == root) ++i;
+    }
 }
 
 void Scene::RunDestroyHooks() {

@@ -1,0 +1,136 @@
+#include "lives_menu/SaveForm.h"
+
+#include <cmath>
+
+#include "core/F.h"
+#include "lives_menu/Menu.h"
+#include "persistence/ArtController.h"
+#include "persistence/SaveManager.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "shell/LocalizationController.h"
+
+using platform::Color;
+
+namespace {
+
+void SetText(const platform::Weak<platform::Text>& label, const std::string& text) {
+    if (platform::Text* shown = label.Get()) shown->text = text;
+}
+
+void SetPicture(const platform::Weak<platform::Image>& image, const std::string& sprite,
+                bool visible = true) {
+    platform::Image* shown = image.Get();
+    if (shown == nullptr) return;
+    shown->sprite = sprite;
+    shown->color.a = visible ? 1 : 0;
+}
+
+// Car, cat, dog and family: nothing shows for none.
+void SetItemOrHide(const platform::Weak<platform::Image>& image, ItemType type, int index) {
+    if (index < 0) {
+        SetPicture(image, "", false);
+    } else {
+        SetPicture(image, ArtController::GetSprite(type, index));
+    }
+}
+
+std::string WholeNumber(float value) {
+    return std::to_string(static_cast<long long>(std::floor(value)));
+}
+
+}  // namespace
+
+// A name kept as a key follows the language, also one changed while the
+// card's list was closed.
+void SaveForm::OnEnable() {
+    KeepWhileEnabled(LocalizationController::LanguageChanged.Connect(this, [this] {
+        if (saveIndex >= 0) Initiate(saveIndex);
+    }));
+    if (saveIndex >= 0) Initiate(saveIndex);
+}
+
+void SaveForm::Initiate(int index) {
+    saveIndex = index;
+    Load();
+    if (isWin) {
+        if (platform::Image* plate = Plashka.Get()) plate->color = WinSprite;
+    }
+    if (ContinueGO) ContinueGO->SetActive(isRevivalable);
+    if (ArhiveGO) ArhiveGO->SetActive(!isRevivalable);
+    SetSprites();
+    ShowTexts();
+}
+
+void SaveForm::Load() {
+    isAvailable = SaveManager::LoadAvailable(saveIndex);
+    isRevivalable = SaveManager::LoadRevivalable(saveIndex);
+    isDead = SaveManager::IsDead(saveIndex);
+    isWin = SaveManager::IsWin(saveIndex);
+    money = SaveManager::LoadPlayerMoney(saveIndex);
+    health = SaveManager::LoadPlayerHealth(saveIndex);
+    mood = SaveManager::LoadPlayerMood(saveIndex);
+    CurrentClothIndex = SaveManager::LoadCurrentIndex(ItemType::Cloth, saveIndex);
+    CurrentCarIndex = SaveManager::LoadCurrentIndex(ItemType::Car, saveIndex);
+    CurrentHomeIndex = SaveManager::LoadCurrentIndex(ItemType::Home, saveIndex);
+    CurrentFoodIndex = SaveManager::LoadCurrentIndex(ItemType::Food, saveIndex);
+    CurrentFamilyIndex = SaveManager::LoadCurrentIndex(ItemType::Family, saveIndex);
+    CurrentCatIndex = SaveManager::LoadCurrentIndex(ItemType::Cat, saveIndex);
+    CurrentDogIndex = SaveManager::LoadCurrentIndex(ItemType::Dog, saveIndex);
+    CurrentParrotIndex = SaveManager::LoadCurrentIndex(ItemType::Parrot, saveIndex);
+    CurrentWorkIndex = SaveManager::LoadCurrentIndex("Work", saveIndex);
+    CurrentWorkAdditionalIndex = SaveManager::LoadCurrentIndex("WorkAdditional", saveIndex);
+    DeathType = SaveManager::LoadDeathType(saveIndex);
+    DeathSubType = SaveManager::LoadDeathSubtype(saveIndex);
+    DeathEventGirl = SaveManager::LoadEvent(MobileEventType::Girl, saveIndex);
+    DeathEventCareerist = SaveManager::LoadEvent(MobileEventType::Careerist, saveIndex);
+    DeathEventAzart = SaveManager::LoadEvent(MobileEventType::Azart, saveIndex);
+    DeathEventIdiot = SaveManager::LoadEvent(MobileEventType::Idiot, saveIndex);
+    DeathEventDoctor = SaveManager::LoadEvent(MobileEventType::Doctor, saveIndex);
+    DeathEventNoDoctor = SaveManager::LoadEvent(MobileEventType::NoDoctor, saveIndex);
+    DeathEventLegal = SaveManager::LoadEvent(MobileEventType::Legal, saveIndex);
+    DeathEventIllegal = SaveManager::LoadEvent(MobileEventType::Illegal, saveIndex);
+    birth = SaveManager::LoadPlayerDateBirth(saveIndex);
+    current = SaveManager::LoadPlayerDateCurrent(saveIndex);
+    age = F::GetYears(birth, current);
+    playerName = SaveManager::LoadPlayerName(saveIndex);
+    if (SaveManager::LoadPlayerNameIsKey(saveIndex)) {
+        playerName = LocalizationController::GetText(playerName, LocalizeType::Names);
+    }
+}
+
+void SaveForm::ShowTexts() {
+    SetText(Name, playerName);
+    SetText(Age, std::to_string(age));
+    if (isRevivalable) {
+        SetText(Money, F::GetString(money));
+        SetText(Health, WholeNumber(health));
+        SetText(Mood, WholeNumber(mood));
+    } else {
+        SetText(Date, birth.ToString(DateFormat));
+        SetText(DateDeath, current.ToString(DateFormat));
+    }
+}
+
+void SaveForm::SetSprites() {
+    const ArtPictures& art = *ArtController::Instance();
+    SetPicture(HeadImage, ArtController::GetHead(age, health, mood, false));
+    SetPicture(ClothImage, CurrentClothIndex < 0
+                               ? art.Cloth0
+                               : ArtController::GetSprite(ItemType::Cloth, CurrentClothIndex));
+    SetItemOrHide(CarImage, ItemType::Car, CurrentCarIndex);
+    SetPicture(HomeImage, CurrentHomeIndex < 0
+                              ? art.Home0
+                              : ArtController::GetSprite(ItemType::Home, CurrentHomeIndex));
+    SetItemOrHide(FamilyImage, ItemType::Family, CurrentFamilyIndex);
+    SetItemOrHide(CatImage, ItemType::Cat, CurrentCatIndex);
+    SetItemOrHide(DogImage, ItemType::Dog, CurrentDogIndex);
+}
+
+void SaveForm::ClickPlay() { Menu::Instance()->ContinueGame(saveIndex); }
+
+void SaveForm::ClickShowEpitaph() { Menu::Instance()->OpenArchiveOne(this); }
+
+void SaveForm::ClickDelete() { Menu::Instance()->OpenDeleteSave(this); }
+
+std::string SaveForm::GetBiography() const { return LocalizationController::DeathText(this); }

@@ -1,0 +1,130 @@
+#include "platform/services/ServicesConfig.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/log/DebugLog.h"
+
+namespace platform {
+namespace {
+
+using Json = nlohmann::json;
+
+std::optional<ServicesConfig>& Loaded() {
+    static std::optional<ServicesConfig> config;
+    return config;
+}
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::string(value) : std::string();
+}
+
+const Json* Member(const Json& section, const char* name) {
+    auto it = section.find(name);
+    return it == section.end() ? nullptr : &*it;
+}
+
+void ReadString(const Json& section, const char* name, bool (*isWellFormed)(const std::string&),
+                const char* form, std::string& into, std::vector<std::string>& problems) {
+    const Json* value = Member(section, name);
+    if (value == nullptr) {
+        problems.push_back(std::string("mediation.") + name + " is missing");
+    } else if (!value->is_string() || !isWellFormed(value->get<std::string>())) {
+        problems.push_back(std::string("mediation.") + name + " is not " + form);
+    } else {
+        into = value->get<std::string>();
+    }
+}
+
+void ReadNumber(const Json& section, const char* name, double min, double max, bool required,
+                double& into, std::vector<std::string>& problems) {
+    const Json* value = Member(section, name);
+    if (value == nullptr) {
+        if (required) problems.push_back(std::string("mediation.") + name + " is missing");
+        return;
+    }
+    const bool inRange = value->is_number() && std::isfinite(value->get<double>()) &&
+                         value->get<double>() >= min && value->get<double>() <= max;
+    if (!inRange) {
+        problems.push_back(std::string("mediation.") + name + " is not a number from " +
+                           std::to_string(min) + " to " + std::to_string(max));
+        return;
+    }
+    into = value->get<double>();
+}
+
+void ReadMediation(const Json& section, ServicesConfig& config) {
+    auto& problems = config.problems;
+    ReadString(section, "sdkKey", &ServicesConfig::IsSdkKey,
+               "86 letters, digits, '_' or '-'", config.sdkKey, problems);
+    ReadString(section, "rewardedAdUnitId", &ServicesConfig::IsAdUnitId,
+               "16 lower-case hexadecimal digits", config.rewardedAdUnitId, problems);
+    constexpr double Hour = 3600;
+    ReadNumber(section, "loadDelaySeconds", 0, Hour, true, config.loadDelaySeconds, problems);
+    ReadNumber(section, "failureRate", 0, 1, true, config.failureRate, problems);
+    ReadNumber(section, "videoSeconds", 0.1, Hour, false, config.videoSeconds, problems);
+}
+
+}  // namespace
+
+ServicesConfig ServicesConfig::Read(const std::filesystem::path& file) {
+    ServicesConfig config;
+    std::ifstream in(file);
+    if (!in) {
+        config.problems.push_back("no settings file " + file.string());
+        return config;
+    }
+    const Json root = Json::parse(in, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        config.problems.push_back(file.string() + " is not a JSON object");
+        return config;
+    }
+    const Json* mediation = Member(root, "mediation");
+    if (mediation == nullptr || !mediation->is_object()) {
+        config.problems.push_back("the \"mediation\" section is missing");
+        return config;
+    }
+    ReadMediation(*mediation, config);
+    return config;
+}
+
+std::filesystem::path ServicesConfig::DefaultPath() {
+    if (std::string chosen = Env("COINSPIRE_SERVICES"); !chosen.empty()) return chosen;
+    std::filesystem::path base = Env("XDG_CONFIG_HOME");
+    if (base.empty()) base = std::filesystem::path(Env("HOME")) / ".config";
+    return base / "coinspire" / "services.json";
+}
+
+const ServicesConfig& ServicesConfig::Current() {
+    if (!Loaded()) {
+        const std::filesystem::path path = DefaultPath();
+        Loaded() = Read(path);
+        for (const std::string& problem : Loaded()->problems) {
+            DebugLog::Warning("Services settings (" + path.string() + "): " + problem);
+        }
+    }
+    return *Loaded();
+}
+
+void ServicesConfig::Use(ServicesConfig config) { Loaded() = std::move(config); }
+
+bool ServicesConfig::IsSdkKey(const std::string& text) {
+    return text.size() == SdkKeyLength && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '_' || c == '-';
+           });
+}
+
+bool ServicesConfig::IsAdUnitId(const std::string& text) {
+    return text.size() == AdUnitIdLength && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+}  // namespace platform

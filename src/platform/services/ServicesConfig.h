@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The outside services' identifiers and the mediation stand-in's behaviour,
+// read from a settings file kept outside the code: the file named by the
+// COINSPIRE_SERVICES variable, else $XDG_CONFIG_HOME/coinspire/services.json
+// (~/.config/coinspire/services.json). Every value is checked for its form;
+// what is wrong is listed without the value itself, since the key is secret.
+class ServicesConfig {
+public:
+    static constexpr std::size_t SdkKeyLength = 86;
+    static constexpr std::size_t AdUnitIdLength = 16;
+    static constexpr double DefaultVideoSeconds = 15;
+
+    std::string sdkKey;
+    std::string rewardedAdUnitId;
+    double loadDelaySeconds = 0;
+    double failureRate = 0;
+    double videoSeconds = DefaultVideoSeconds;
+    // One line per missing or malformed value; empty when all are usable.
+    std::vector<std::string> problems;
+
+    bool IsValid() const { return problems.empty(); }
+
+    // Reads and checks a file; a missing or unreadable file is one problem.
+    static ServicesConfig Read(const std::filesystem::path& file);
+    static std::filesystem::path DefaultPath();
+
+    // The settings of this run, read from DefaultPath() on the first call;
+    // the problems are logged then, once.
+    static const ServicesConfig& Current();
+    // Replaces the settings of this run (tests, tools).
+    static void Use(ServicesConfig config);
+
+    static bool IsSdkKey(const std::string& text);
+    static bool IsAdUnitId(const std::string& text);
+};
+
+}  // namespace platform

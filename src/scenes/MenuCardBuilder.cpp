@@ -1,0 +1,122 @@
+#include "scenes/MenuCardBuilder.h"
+
+#include "lives_menu/SaveForm.h"
+#include "scenes/MenuUi.h"
+#include "scenes/Palette.h"
+#include "scenes/UiBuilder.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr float Margin = 30;
+constexpr float TextLeft = 270;
+constexpr float PictureSize = 100;
+constexpr float PictureStep = 112;
+constexpr float PicturesTop = 290;
+constexpr float ButtonLeft = 720;
+constexpr float ButtonWidth = 230;
+constexpr float ButtonHeight = 110;
+constexpr float ButtonFontSize = 38;
+
+Text* LeftLabel(GameObject* parent, const std::string& name, float fontSize, Color color, bool bold,
+                float x, float y, float w, float h) {
+    Text* label = UiBuilder::Label(parent, name, "", fontSize, color, bold);
+    label->align = HAlign::Left;
+    MenuUi::Place(&label->gameObject(), x, y, w, h);
+    return label;
+}
+
+Text* KeyCaption(GameObject* parent, const std::string& name, const std::string& key, float x,
+                 float y, float w) {
+    Text* caption = MenuUi::KeyLabel(parent, name, key, 34, Palette::Mist());
+    caption->align = HAlign::Left;
+    MenuUi::Place(&caption->gameObject(), x, y, w, 50);
+    return caption;
+}
+
+// A chip with an icon and a value.
+Text* Chip(GameObject* parent, const std::string& name, const std::string& icon, float x, float w) {
+    Image* chip = UiBuilder::Panel(parent, name, Palette::Track(), 36);
+    MenuUi::Place(&chip->gameObject(), x, 175, w, 80);
+    MenuUi::Place(&UiBuilder::Picture(&chip->gameObject(), "Icon", icon)->gameObject(), 12, 12, 56,
+                  56);
+    return LeftLabel(&chip->gameObject(), "Value", 42, Color::White(), true, 78, 0, w - 88, 80);
+}
+
+Image* ItemPicture(GameObject* parent, const std::string& name, int slot) {
+    Image* picture = UiBuilder::Picture(parent, name, "");
+    MenuUi::Place(&picture->gameObject(), Margin + slot * PictureStep, PicturesTop, PictureSize,
+                  PictureSize);
+    return picture;
+}
+
+GameObject* Face(GameObject* root, const std::string& name) {
+    GameObject* face = root->CreateChild(name);
+    face->Transform().Stretch();
+    return face;
+}
+
+}  // namespace
+
+std::shared_ptr<const Template> MenuCardBuilder::Template(Weak<GameObject> loading) {
+    return std::make_shared<const platform::Template>(
+        "SaveForm", [loading](GameObject& root) { Build(root, loading); });
+}
+
+void MenuCardBuilder::Build(GameObject& root, Weak<GameObject> loading) {
+    root.Transform().SetAnchored({0.5f, 0}, {0, 0}, {Width, Height}, {0.5f, 0});
+    auto* plate = root.AddComponent<Image>();
+    plate->color = MenuUi::Card();
+    plate->cornerRadius = 40;
+    auto* card = root.AddComponent<SaveForm>();
+    card->Plashka = plate;
+    card->WinSprite = Color::FromHex("#6B5A1E");
+
+    Image* halo = UiBuilder::Panel(&root, "Halo", Palette::Slate(), 110);
+    MenuUi::Place(&halo->gameObject(), Margin, Margin, 220, 220);
+    Image* head = UiBuilder::Picture(&halo->gameObject(), "Head", "");
+    head->gameObject().Transform().Stretch(18, 18, 18, 18);
+    card->HeadImage = head;
+    card->Name = LeftLabel(&root, "Name", 54, Palette::Gold(), true, TextLeft, 34, 560, 70);
+    KeyCaption(&root, "AgeCaption", "Age", TextLeft, 108, 190);
+    card->Age = LeftLabel(&root, "Age", 40, Color::White(), true, TextLeft + 190, 108, 200, 50);
+
+    Button* remove =
+        UiBuilder::TextButton(&root, "Delete", "✕", Palette::Track(), Palette::Heart());
+    MenuUi::Place(&remove->gameObject(), Width - Margin - 90, Margin, 90, 90);
+    remove->onClick.AddListener(remove, [card] { card->ClickDelete(); });
+
+    GameObject* running = Face(&root, "Continue");
+    card->Money = Chip(running, "Money", "icons/money.svg", TextLeft, 300);
+    card->Health = Chip(running, "Health", "icons/health.svg", TextLeft + 320, 175);
+    card->Mood = Chip(running, "Mood", "icons/mood.svg", TextLeft + 515, 175);
+    Button* play =
+        MenuUi::KeyButton(running, "Play", "Play", Palette::Mint(), Color::White(), ButtonFontSize);
+    MenuUi::Place(&play->gameObject(), ButtonLeft, PicturesTop - 5, ButtonWidth, ButtonHeight);
+    play->onClick.AddListener(play, [card, loading] {
+        if (loading) loading->SetActive(true);
+        card->ClickPlay();
+    });
+    card->ContinueGO = running;
+
+    GameObject* finished = Face(&root, "Archive");
+    KeyCaption(finished, "BornCaption", "MenuBorn", TextLeft, 165, 190);
+    card->Date =
+        LeftLabel(finished, "Born", 40, Color::White(), false, TextLeft + 190, 165, 300, 50);
+    KeyCaption(finished, "DiedCaption", "MenuDied", TextLeft, 220, 190);
+    card->DateDeath =
+        LeftLabel(finished, "Died", 40, Color::White(), false, TextLeft + 190, 220, 300, 50);
+    Button* epitaph = MenuUi::KeyButton(finished, "Epitaph", "MenuEpitaph", Palette::Gold(),
+                                        Palette::Deep(), ButtonFontSize);
+    MenuUi::Place(&epitaph->gameObject(), ButtonLeft, PicturesTop - 5, ButtonWidth, ButtonHeight);
+    epitaph->onClick.AddListener(epitaph, [card] { card->ClickShowEpitaph(); });
+    card->ArhiveGO = finished;
+
+    card->ClothImage = ItemPicture(&root, "Cloth", 0);
+    card->CarImage = ItemPicture(&root, "Car", 1);
+    card->HomeImage = ItemPicture(&root, "Home", 2);
+    card->FamilyImage = ItemPicture(&root, "Family", 3);
+    card->CatImage = ItemPicture(&root, "Cat", 4);
+    card->DogImage = ItemPicture(&root, "Dog", 5);
+}

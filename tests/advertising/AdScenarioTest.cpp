@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/input/Input.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/RewardedVideoPlayer.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/UiSystem.h"
+#include "scenes/Palette.h"
+#include "scenes/UiBuilder.h"
+#include "support/FrameStepper.h"
+#include "AdsFixture.h"
+
+using platform::GameObject;
+using platform::Input;
+using platform::UiSystem;
+using testsupport::FrameStepper;
+
+namespace {
+
+// A player on the game screen taps a mood advertisement button and either
+// sits through the video or closes it, with real taps on the real screens.
+class AdScenarioTest : public testsupport::AdsFixture {
+protected:
+    void SetUp() override {
+        AdsFixture::SetUp();
+        platform::SpriteLibrary::SetRoot(std::filesystem::path(COINSPIRE_DATA_DIR) / "art");
+        StartAds();
+        GameObject* canvas = UiBuilder::Canvas(*player_->gameObject().GetScene(), "Canvas");
+        watch_ = UiBuilder::TextButton(canvas, "WatchForMood", "Smile", Palette::Mint());
+        watch_->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {0, 0}, {500, 160});
+        watch_->onClick.AddListener(watch_, [] { AdsController::ShowAd(AdType::Mood); });
+        ads_->RegisterHideIfNoAds(&watch_->gameObject());
+        Player::Mood(40);
+    }
+
+    static void TapAt(GameObject* object) {
+        UiSystem::Layout();
+        Input::Tap(object->Transform().ScreenRect().Center());
+    }
+    static GameObject* OnAdScreen(const char* path) {
+        auto* player = platform::SceneManager::PersistentScene()
+                           .FindObjectOfType<platform::RewardedVideoPlayer>();
+        return player != nullptr ? player->gameObject().Find(path) : nullptr;
+    }
+
+    platform::Button* watch_ = nullptr;
+};
+
+TEST_F(AdScenarioTest, WatchingToTheEndLiftsTheMood) {
+    TapAt(&watch_->gameObject());
+    ASSERT_NE(OnAdScreen("Close"), nullptr);
+    FrameStepper::Step(30);
+    TapAt(&watch_->gameObject());  // the video covers the button: this is a tap on the ad
+    EXPECT_TRUE(AppovinController::LastShow().click);
+    EXPECT_FLOAT_EQ(Player::Mood(), 40);
+
+    WatchToEnd();
+    FrameStepper::Step();
+    EXPECT_EQ(OnAdScreen("Close"), nullptr);
+    EXPECT_FLOAT_EQ(Player::Mood(), 60);
+    EXPECT_EQ(SaveManager::LoadAdsTotalCount(), 1);
+    EXPECT_TRUE(watch_->gameObject().ActiveSelf());
+}
+
+TEST_F(AdScenarioTest, ClosingEarlyGivesNothingAndTheNextVideoIsReadyAgain) {
+    TapAt(&watch_->gameObject());
+    FrameStepper::Step(60);
+    TapAt(OnAdScreen("Close"));
+    FrameStepper::Step();
+    EXPECT_EQ(OnAdScreen("Close"), nullptr);
+    EXPECT_FLOAT_EQ(Player::Mood(), 40);
+    EXPECT_EQ(SaveManager::LoadAdsTotalCount(), 0);
+
+    ASSERT_TRUE(FrameStepper::StepUntil(&AppovinController::IsAdAvailable, 10));
+    TapAt(&watch_->gameObject());
+    WatchToEnd();
+    EXPECT_FLOAT_EQ(Player::Mood(), 60);
+}
+
+}  // namespace

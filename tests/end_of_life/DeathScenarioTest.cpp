@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "advertising/AdsController.h"
+#include "core/GameData.h"
+#include "core/Player.h"
+#include "core/TimeController.h"
+#include "economy/Catalogue.h"
+#include "economy/ItemsController.h"
+#include "end_of_life/GameOver.h"
+#include "persistence/SaveManager.h"
+#include "platform/prefs/MemoryPrefStore.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/random/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/DeviceClock.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Text.h"
+#include "scenes/SceneCatalog.h"
+#include "shell/LocalizatedText.h"
+#include "shell/LocalizationController.h"
+#include "support/EngineTest.h"
+#include "support/FrameStepper.h"
+
+using platform::SceneManager;
+using testsupport::FrameStepper;
+
+namespace {
+
+// Half a second a frame: an in-game day every four frames.
+constexpr double Frame = 0.5;
+constexpr int FrameLimit = 2000;
+
+bool Shown(const platform::Weak<platform::GameObject>& object) {
+    return object && object->ActiveInHierarchy();
+}
+
+void Click(const platform::Weak<platform::GameObject>& screen, const std::string& path) {
+    ASSERT_TRUE(Shown(screen));
+    platform::GameObject* target = screen->Find(path);
+    ASSERT_NE(target, nullptr) << path;
+    target->GetComponent<platform::Button>()->OnClick();
+}
+
+}  // namespace
+
+// One life in the real game scene, dying three ways: health running out over
+// the months and brought back by four ads, mood lost and bought back at once,
+// and old age, after which the player leaves for the menu.
+class DeathScenarioTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        platform::Prefs::Use(&store_);
+        platform::DeviceClock::SetManual(platform::DateTime(2026, 12, 23, 12, 0));
+        platform::Random::Seed(5);
+        GameData::LoadAll();
+        SceneCatalog::RegisterAll();
+        SaveManager::SavesCount(1);
+        SaveManager::CurrentSaveIndex(0);
+        SaveManager::SavePlayerName("Vera");
+        SaveManager::SavePlayerMoney(2500);
+        SaveManager::SavePlayerHealth(2.5f);
+        SaveManager::SavePlayerMood(90);
+        SceneManager::LoadScene("Game");
+        FrameStepper::Step(2);
+        gameOver_ = GameOver::Instance();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        ItemsController::UseCatalogue(empty_);
+        platform::Prefs::Use(nullptr);
+        platform::DeviceClock::UseSystem();
+        SaveManager::CurrentSaveIndex(-1);
+    }
+
+    void ConfirmNotice() {
+        Click(gameOver_->PreDeathGO, "Card/Ok");
+        FrameStepper::Step(2);
+        ASSERT_TRUE(Shown(gameOver_->FieldGO));
+    }
+    void ExpectRunning() const {
+        EXPECT_FALSE(Shown(gameOver_->FieldGO));
+        EXPECT_EQ(SaveManager::LoadDeathType(), DeathType::NotDead);
+        const platform::DateTime before = Player::DateCurrent();
+        FrameStepper::Step(8, Frame);
+        EXPECT_GT(Player::DateCurrent(), before) << "the life goes on";
+    }
+
+    platform::MemoryPrefStore store_;
+    Catalogue empty_;
+    GameOver* gameOver_ = nullptr;
+};
+
+TEST_F(DeathScenarioTest, HealthThenMoodThenOldAge) {
+    ASSERT_EQ(SceneManager::ActiveScene()->Name(), "Game");
+
+    // Health runs out with the months.
+    ASSERT_TRUE(FrameStepper::StepUntil([this] { return Shown(gameOver_->PreDeathGO); },
+                                        FrameLimit, Frame));
+    EXPECT_FLOAT_EQ(Player::Health(), 0);
+    EXPECT_EQ(SaveManager::LoadDeathType(), DeathType::Health);
+    EXPECT_EQ(gameOver_->PreDeathText->Label()->text, LocalizationController::GetText("Health0"));
+    const platform::DateTime diedOn = Player::DateCurrent();
+    FrameStepper::Step(8, Frame);
+    EXPECT_EQ(Player::DateCurrent(), diedOn) << "the clock stands still at the end";
+
+    // Four ads bring the life back.
+    ConfirmNotice();
+    const float mood = Player::Mood();
+    for (int watched = 1; watched <= 4; ++watched) {
+        AdsController::adTypeBuffer = AdType::Resuscitation;
+        AdsController::OnAdCompleted();
+        if (watched < 4) {
+            EXPECT_EQ(gameOver_->AdSliderText->text, std::to_string(watched) + "/4");
+        }
+    }
+    EXPECT_FLOAT_EQ(Player::Health(), 30);
+    EXPECT_FLOAT_EQ(Player::Mood(), std::min(100.0f, mood + 30));
+    EXPECT_EQ(AdsController::ResuscitationAds(), 0);
+    ExpectRunning();
+
+    // Mood is lost next; the premium revival brings everything back at once.
+    const std::int64_t money = Player::Money();
+    Player::Mood(0);
+    ASSERT_TRUE(Shown(gameOver_->PreDeathGO));
+    EXPECT_EQ(gameOver_->PreDeathText->key, "Mood0");
+    ConfirmNotice();
+    const int premiumMoney = GameOver::GetRevivalMoney(false);
+    Click(gameOver_->FieldGO, "Content/PremiumOffer/Button");
+    EXPECT_FLOAT_EQ(Player::Health(), 100);
+    EXPECT_FLOAT_EQ(Player::Mood(), 100);
+    EXPECT_EQ(Player::Money(), money + premiumMoney);
+    ExpectRunning();
+
+    // Old age: no revival, only the ways out.
+    gameOver_->TestDieAge();
+    ASSERT_TRUE(FrameStepper::StepUntil([this] { return Shown(gameOver_->FieldDieAgeGO); },
+                                        FrameLimit, Frame));
+    EXPECT_FALSE(Shown(gameOver_->FieldGO));
+    EXPECT_FALSE(Shown(gameOver_->PreDeathGO));
+    EXPECT_EQ(SaveManager::LoadDeathType(), DeathType::Age);
+    EXPECT_TRUE(SaveManager::LoadRevivalable());
+
+    Click(gameOver_->FieldDieAgeGO, "GoMenu");
+    FrameStepper::Step(1);
+    EXPECT_EQ(SceneManager::ActiveScene()->Name(), "Menu");
+    EXPECT_FALSE(SaveManager::LoadRevivalable(0)) << "the life goes to the archive";
+    EXPECT_EQ(SaveManager::LoadDeathType(0), DeathType::Age);
+}

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include "core/F.h"
+#include "lives_menu/MenuFixture.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/InputField.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/Toggle.h"
+
+namespace menutest {
+namespace {
+
+using platform::DateTime;
+
+class MenuTest : public MenuFixture {};
+
+TEST_F(MenuTest, TheListsShowTheRemainingLivesNewestFirstAndNeverLowerTheCount) {
+    SaveManager::SavesCount(3);
+    SaveManager::SaveAvailable(false, 1);
+    Menu* menu = OpenMenu();
+
+    EXPECT_EQ(Listed(menu->ContinuePool), (std::vector<int>{2, 0}));
+    EXPECT_TRUE(Listed(menu->ArchivePool).empty());
+    EXPECT_FALSE(menu->ContinueNoSaveGO->ActiveSelf());
+    EXPECT_TRUE(menu->ArchiveNoSaveGO->ActiveSelf());
+    EXPECT_TRUE(menu->ContinueButton->interactable);
+    EXPECT_FALSE(menu->ArchiveButton->interactable);
+    EXPECT_EQ(SaveManager::SavesCount(), 3);
+}
+
+TEST_F(MenuTest, RevivableLivesGoOnAndTheOthersGoToTheArchive) {
+    SaveManager::SavesCount(4);
+    Finish(0, DeathType::Health, 1);
+    Finish(2, DeathType::Win, 3);
+    // Died, but left by the safe button: still revivable.
+    SaveManager::SaveDeathType(DeathType::Mood, 3);
+    Menu* menu = OpenMenu();
+
+    EXPECT_EQ(Listed(menu->ContinuePool), (std::vector<int>{3, 1}));
+    EXPECT_EQ(Listed(menu->ArchivePool), (std::vector<int>{2, 0}));
+    SaveForm* safe = CardOf(*menu, 3);
+    EXPECT_TRUE(safe->ContinueGO->ActiveSelf());
+    EXPECT_FALSE(safe->ArhiveGO->ActiveSelf());
+    EXPECT_EQ(safe->Health->text, "100");
+}
+
+TEST_F(MenuTest, DeletingAsksFirstAndHidesTheLifeForGood) {
+    SaveManager::SavesCount(3);
+    Menu* menu = OpenMenu();
+    SaveForm* middle = CardOf(*menu, 1);
+
+    middle->ClickDelete();
+    ASSERT_TRUE(menu->ReallyDeleteGO->ActiveSelf());
+    menu->ClickCloseDelete();
+    EXPECT_FALSE(menu->ReallyDeleteGO->ActiveSelf());
+    EXPECT_TRUE(SaveManager::LoadAvailable(1));
+
+    middle->ClickDelete();
+    menu->ClickDelete();
+    EXPECT_FALSE(menu->ReallyDeleteGO->ActiveSelf());
+    EXPECT_FALSE(SaveManager::LoadAvailable(1));
+    EXPECT_EQ(Listed(menu->ContinuePool), (std::vector<int>{2, 0}));
+
+    menu = OpenMenu();
+    EXPECT_EQ(Listed(menu->ContinuePool), (std::vector<int>{2, 0}));
+    SaveManager::StartNewGame();
+    EXPECT_EQ(SaveManager::CurrentSaveIndex(), 3);
+}
+
+TEST_F(MenuTest, ARunningCardShowsItsStatsAndAFinishedOneItsDates) {
+    SaveManager::SavesCount(2);
+    SaveManager::SavePlayerMoney(12345, 0);
+    SaveManager::SavePlayerHealth(24.9f, 0);
+    SaveManager::SavePlayerMood(80, 0);
+    SaveManager::SavePlayerName("Vera", 0);
+    Finish(1, DeathType::Age, 2);
+    SaveManager::SavePlayerDateBirth(DateTime(1990, 5, 1), 1);
+    SaveManager::SavePlayerDateCurrent(DateTime(2062, 3, 15), 1);
+    Menu* menu = OpenMenu();
+
+    SaveForm* running = CardOf(*menu, 0);
+    EXPECT_EQ(running->Name->text, "Vera");
+    EXPECT_EQ(running->Money->text, F::GetString(12345));
+    EXPECT_EQ(running->Health->text, "24");
+    EXPECT_EQ(running->Mood->text, "80");
+    EXPECT_EQ(running->Age->text, "18");
+
+    SaveForm* finished = CardOf(*menu, 1);
+    EXPECT_FALSE(finished->ContinueGO->ActiveSelf());
+    EXPECT_TRUE(finished->ArhiveGO->ActiveSelf());
+    EXPECT_EQ(finished->Date->text, "01.05.1990");
+    EXPECT_EQ(finished->DateDeath->text, "15.03.2062");
+    EXPECT_EQ(finished->Age->text, "71");
+}
+
+struct HeadCase {
+    int age;
+    float health;
+    float mood;
+    int ageGroup;
+    int state;
+};
+
+class CardHeadTest : public MenuFixture, public testing::WithParamInterface<HeadCase> {};
+
+TEST_P(CardHeadTest, TheHeadFollowsTheStoredAgeHealthAndMood) {
+    const HeadCase& c = GetParam();
+    SaveManager::SavesCount(1);
+    const DateTime now(2040, 6, 1);
+    SaveManager::SavePlayerDateCurrent(now, 0);
+    SaveManager::SavePlayerDateBirth(DateTime(2040 - c.age, 6, 1), 0);
+    SaveManager::SavePlayerHealth(c.health, 0);
+    SaveManager::SavePlayerMood(c.mood, 0);
+    Menu* menu = OpenMenu();
+
+    EXPECT_EQ(CardOf(*menu, 0)->HeadImage->sprite, ArtController::GetHead(c.ageGroup, c.state));
+}
+
+INSTANTIATE_TEST_SUITE_P(Heads, CardHeadTest,
+                         testing::Values(HeadCase{40, 24.9f, 80, 1, 1}, HeadCase{34, 80, 60, 0, 4},
+                                         HeadCase{60, 10, 10, 2, 0}, HeadCase{25, 25, 25, 0, 3}));
+
+TEST_F(MenuTest, TheCardPicturesComeFromTheStoredIndices) {
+    SaveManager::SavesCount(1);
+    SaveManager::SaveCurrentIndex(ItemType::Car, 17, 0);
+    SaveManager::SaveCurrentIndex(ItemType::Family, 2, 0);
+    Menu* menu = OpenMenu();
+    SaveForm* card = CardOf(*menu, 0);
+    const ArtPictures& art = ArtController::Loaded();
+
+    EXPECT_EQ(card->ClothImage->sprite, art.Cloth0);
+    EXPECT_EQ(card->HomeImage->sprite, art.Home0);
+    EXPECT_EQ(card->CarImage->sprite, art.PremiumCars[17 - art.Cars.size()]);
+    EXPECT_EQ(card->CarImage->color.a, 1);
+    EXPECT_EQ(card->FamilyImage->sprite, art.Families[2]);
+    EXPECT_EQ(card->CatImage->color.a, 0);
+    EXPECT_EQ(card->DogImage->color.a, 0);
+}
+
+TEST_F(MenuTest, AnEmptyNameTakesARandomNameKeyShownTranslatedOnTheCard) {
+    Menu* menu = OpenMenu();
+    menu->ClickNewGameStart();
+
+    EXPECT_EQ(SaveManager::CurrentSaveIndex(), 0);
+    EXPECT_EQ(SaveManager::SavesCount(), 1);
+    EXPECT_TRUE(SaveManager::LoadPlayerNameIsKey(0));
+    const std::string key = SaveManager::LoadPlayerName(0);
+    const LocalizationTextRecord* found =
+        LocalizationController::Table(LocalizeType::Names).Find(key);
+    ASSERT_NE(found, nullptr) << key;
+    // A copy: every scene's controller loads the tables anew.
+    const LocalizationTextRecord record = *found;
+    ASSERT_TRUE(FinishTransition());
+    EXPECT_EQ(platform::SceneManager::ActiveScene()->Name(), "Game");
+
+    menu = OpenMenu();
+    SaveForm* card = CardOf(*menu, 0);
+    EXPECT_EQ(card->Name->text, record.enText);
+    LocalizationController::CurrentLanguage(Language::ru);
+    menu->ClickOpenContinue();
+    EXPECT_EQ(card->Name->text, record.ruText);
+    LocalizationController::CurrentLanguage(Language::en);
+    EXPECT_EQ(card->Name->text, record.enText);
+}
+
+TEST_F(MenuTest, ATypedNameIsKeptAsItIs) {
+    Menu* menu = OpenMenu();
+    menu->NameField->SetText("Vera");
+    menu->ClickNewGameStart();
+
+    EXPECT_EQ(SaveManager::LoadPlayerName(0), "Vera");
+    EXPECT_FALSE(SaveManager::LoadPlayerNameIsKey(0));
+}
+
+TEST_F(MenuTest, TheTutorialSwitchStartsOnOnlyBeforeTheFirstLife) {
+    for (const auto& [stored, on] : {std::pair{-1, true}, {0, true}, {1, false}}) {
+        if (stored < 0) {
+            platform::Prefs::DeleteKey(Menu::KEY_TutorComplete);
+        } else {
+            platform::Prefs::SetInt(Menu::KEY_TutorComplete, stored);
+        }
+        EXPECT_EQ(OpenMenu()->TutorToggle->isOn(), on) << "TutorComplete " << stored;
+    }
+}
+
+TEST_F(MenuTest, StartingALifeStoresTheTutorialSwitchAndMarksTheTutorialOffered) {
+    Menu* menu = OpenMenu();
+    ASSERT_TRUE(menu->TutorToggle->isOn());
+    menu->TutorToggle->SetIsOn(false);
+    menu->ClickNewGameStart();
+
+    EXPECT_FALSE(SaveManager::LoadTutorEnabled(0));
+    EXPECT_EQ(platform::Prefs::GetInt(Menu::KEY_TutorComplete, 0), 1);
+    ASSERT_TRUE(FinishTransition());
+    EXPECT_FALSE(OpenMenu()->TutorToggle->isOn());
+}
+
+TEST_F(MenuTest, TheBackKeyClosesTheTopmostThingOfTheMenu) {
+    SaveManager::SavesCount(1);
+    Finish(0, DeathType::Health, 1);
+    Menu* menu = OpenMenu();
+    menu->ClickOpenArchive();
+    menu->OpenArchiveOne(CardOf(*menu, 0));
+    testsupport::FrameStepper::Step(3);
+    ASSERT_TRUE(menu->loseArchiveForm->IsActive());
+
+    PressBack();
+    EXPECT_FALSE(menu->loseArchiveForm->IsActive());
+    EXPECT_EQ(menu->OpenField(), Menu::FieldArchive);
+    PressBack();
+    EXPECT_EQ(menu->OpenField(), Menu::FieldMain);
+}
+
+TEST_F(MenuTest, TheBackKeyWaitsForATransitionToEnd) {
+    Menu* menu = OpenMenu();
+    menu->ClickOpenContinue();
+    SceneChangeManager::OpenMenuMain();
+    testsupport::FrameStepper::Step();
+    ASSERT_TRUE(SceneChangeManager::IsLoadingNow());
+
+    PressBack();
+    EXPECT_EQ(menu->OpenField(), Menu::FieldContinue);
+    ASSERT_TRUE(FinishTransition());
+
+    menu = Menu::Instance();
+    menu->ClickOpenContinue();
+    PressBack();
+    EXPECT_EQ(menu->OpenField(), Menu::FieldMain);
+}
+
+TEST_F(MenuTest, ContinuingALifeMakesItCurrentAndOpensTheGame) {
+    SaveManager::SavesCount(2);
+    Menu* menu = OpenMenu();
+    CardOf(*menu, 0)->ClickPlay();
+
+    EXPECT_EQ(SaveManager::CurrentSaveIndex(), 0);
+    ASSERT_TRUE(FinishTransition());
+    EXPECT_EQ(platform::SceneManager::ActiveScene()->Name(), "Game");
+}
+
+}  // namespace
+}  // namespace menutest

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/services/ServicesConfig.h"
+
+using platform::ServicesConfig;
+
+namespace {
+
+const std::string Key = std::string(43, 'a') + std::string(40, 'Z') + "0_-";
+const std::string Unit = "00ff00ff00ff00ff";
+
+class ServicesConfigTest : public testing::Test {
+protected:
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    ServicesConfig ReadText(const std::string& text) {
+        std::filesystem::create_directories(folder_);
+        const std::filesystem::path file = folder_ / "services.json";
+        std::ofstream(file) << text;
+        return ServicesConfig::Read(file);
+    }
+
+    static std::string Mediation(const std::string& members) {
+        return R"({"mediation": {"sdkKey": ")" + Key + R"(", "rewardedAdUnitId": ")" + Unit +
+               "\"" + members + "}}";
+    }
+
+    std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
+                                    ("coinspire-services-" + std::to_string(::getpid()));
+};
+
+TEST_F(ServicesConfigTest, AWellFormedFileGivesEveryValue) {
+    const ServicesConfig config = ReadText(
+        Mediation(R"(, "loadDelaySeconds": 1.5, "failureRate": 0.25, "videoSeconds": 6)"));
+    EXPECT_TRUE(config.IsValid());
+    EXPECT_EQ(config.sdkKey, Key);
+    EXPECT_EQ(config.rewardedAdUnitId, Unit);
+    EXPECT_DOUBLE_EQ(config.loadDelaySeconds, 1.5);
+    EXPECT_DOUBLE_EQ(config.failureRate, 0.25);
+    EXPECT_DOUBLE_EQ(config.videoSeconds, 6);
+}
+
+TEST_F(ServicesConfigTest, TheVideoLengthMayBeLeftOut) {
+    const ServicesConfig config =
+        ReadText(Mediation(R"(, "loadDelaySeconds": 0, "failureRate": 0)"));
+    EXPECT_TRUE(config.IsValid());
+    EXPECT_DOUBLE_EQ(config.videoSeconds, ServicesConfig::DefaultVideoSeconds);
+}
+
+TEST_F(ServicesConfigTest, EveryMissingOrBadValueIsAProblem) {
+    struct Case {
+        const char* what;
+        std::string text;
+        int problems;
+    };
+    const Case cases[] = {
+        {"not JSON", "{mediation", 1},
+        {"no section", R"({"other": {}})", 1},
+        {"empty section", R"({"mediation": {}})", 4},
+        {"no delay", Mediation(R"(, "failureRate": 0)"), 1},
+        {"negative delay", Mediation(R"(, "loadDelaySeconds": -1, "failureRate": 0)"), 1},
+        {"rate above 1", Mediation(R"(, "loadDelaySeconds": 0, "failureRate": 1.5)"), 1},
+        {"rate as text", Mediation(R"(, "loadDelaySeconds": 0, "failureRate": "low")"), 1},
+        {"zero video",
+         Mediation(R"(, "loadDelaySeconds": 0, "failureRate": 0, "videoSeconds": 0)"), 1},
+        {"key as a number",
+         R"({"mediation": {"sdkKey": 5, "rewardedAdUnitId": ")" + Unit +
+             R"(", "loadDelaySeconds": 0, "failureRate": 0}})",
+         1},
+    };
+    for (const Case& c : cases) {
+        const ServicesConfig config = ReadText(c.text);
+        EXPECT_EQ(static_cast<int>(config.problems.size()), c.problems) << c.what;
+        for (const std::string& problem : config.problems) {
+            EXPECT_EQ(problem.find(Key), std::string::npos) << c.what;
+        }
+    }
+}
+
+TEST_F(ServicesConfigTest, AMissingFileIsOneProblem) {
+    const ServicesConfig config = ServicesConfig::Read(folder_ / "absent.json");
+    EXPECT_EQ(config.problems.size(), 1u);
+}
+
+TEST(ServicesConfigFiles, TheShippedSampleAndTheInstantTestSettingsAreUsable) {
+    const std::filesystem::path data = COINSPIRE_DATA_DIR;
+    for (const std::filesystem::path file :
+         {data / "services.sample.json",
+          data.parent_path() / "tests" / "support" / "services-instant.json"}) {
+        const ServicesConfig config = ServicesConfig::Read(file);
+        EXPECT_TRUE(config.IsValid()) << file << ": " << testing::PrintToString(config.problems);
+    }
+    const ServicesConfig instant = ServicesConfig::Read(
+        data.parent_path() / "tests" / "support" / "services-instant.json");
+    EXPECT_EQ(instant.loadDelaySeconds, 0);
+    EXPECT_EQ(instant.failureRate, 0);
+}
+
+TEST(ServicesConfigForm, KeysAndUnitsAreCheckedCharacterByCharacter) {
+    EXPECT_TRUE(ServicesConfig::IsSdkKey(Key));
+    EXPECT_FALSE(ServicesConfig::IsSdkKey(Key + "a"));
+    EXPECT_FALSE(ServicesConfig::IsSdkKey(Key.substr(1) + "+"));
+    EXPECT_FALSE(ServicesConfig::IsSdkKey(Key.substr(1) + "\xC3"));
+    EXPECT_TRUE(ServicesConfig::IsAdUnitId(Unit));
+    EXPECT_FALSE(ServicesConfig::IsAdUnitId("00ff00ff00ff00fg"));
+    EXPECT_FALSE(ServicesConfig::IsAdUnitId("00FF00FF00FF00FF"));
+    EXPECT_FALSE(ServicesConfig::IsAdUnitId(Unit.substr(1)));
+}
+
+// Sets an environment variable for the scope and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) saved_ = old;
+        value != nullptr ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~ScopedEnv() { saved_ ? ::setenv(name_, saved_->c_str(), 1) : ::unsetenv(name_); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+TEST(ServicesConfigPath, TheVariableNamesTheFileElseTheConfigFolderHoldsIt) {
+    const ScopedEnv config("XDG_CONFIG_HOME", "/tmp/cfg");
+    {
+        const ScopedEnv chosen("COINSPIRE_SERVICES", "/tmp/instant.json");
+        EXPECT_EQ(ServicesConfig::DefaultPath(), "/tmp/instant.json");
+    }
+    const ScopedEnv none("COINSPIRE_SERVICES", nullptr);
+    EXPECT_EQ(ServicesConfig::DefaultPath(), "/tmp/cfg/coinspire/services.json");
+}
+
+}  // namespace
