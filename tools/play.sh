@@ -4,4 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install.sh
 tools/build.sh
+# Without services settings of your own, the sample ones let the stand-in
+# advertisements play.
+if [ -z "${COINSPIRE_SERVICES:-}" ] && [ ! -f "${XDG_CONFIG_HOME:-$HOME/.config}/coinspire/services.json" ]; then
+  export COINSPIRE_SERVICES="$PWD/data/services.sample.json"
+fi
 exec build/src/coinspire "$@"
