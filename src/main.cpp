@@ -5,6 +5,7 @@
 #include "advertising/AdsDump.h"
 #include "core/GameData.h"
 #include "core/LifeDump.h"
+#include "lives_menu/MenuDump.h"
 #include "persistence/SaveManager.h"
 #include "platform/data/DataError.h"
 #include "platform/app/App.h"
@@ -12,6 +13,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/MediationService.h"
 #include "scenes/AdScreenBuilder.h"
+#include "shell/SettingsDump.h"
 #include "scenes/SceneCatalog.h"
 
 int main(int argc, char** argv) {
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
     SceneCatalog::RegisterAll();
     LifeDump::Register();
     AdsDump::Register();
+    SettingsDump::Register();
+    MenuDump::Register();
     platform::MediationService::SetScreenBuilder(&AdScreenBuilder::Build);
     platform::App app(parsed.options);
     app.SetOpenHook([](const std::string& scene, int saveIndex) {

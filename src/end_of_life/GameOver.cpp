@@ -18,6 +18,8 @@
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "shell/LocalizatedText.h"
+#include "shell/SceneChangeManager.h"
+#include "shell/Settings.h"
 
 namespace {
 
@@ -81,7 +83,10 @@ void GameOver::ShowWarning(Stat stat) {
     SetShown(self->WarningGO, true);
 }
 
-void GameOver::OnBankrupt() { SetShown(Instance()->BankruptGO, true); }
+void GameOver::OnBankrupt() {
+    Settings::BadSound();
+    SetShown(Instance()->BankruptGO, true);
+}
 
 void GameOver::Die(DeathType type) {
     GameOver* self = Instance();
@@ -206,16 +211,17 @@ void GameOver::RevivalEffect(bool byAd) {
     ItemsController::Initiated.Raise();
 }
 
-void GameOver::ClickGoMenu() { LeaveToMenu(true); }
-
-void GameOver::ClickOpenEpitaph() { LeaveToMenu(true); }
-
-void GameOver::ClickGoMenuSafe() { LeaveToMenu(false); }
-
-void GameOver::LeaveToMenu(bool closeLife) {
-    if (closeLife) SaveManager::SaveRevivalable(false);
-    platform::SceneManager::LoadScene("Menu");
+void GameOver::ClickGoMenu() {
+    SaveManager::SaveRevivalable(false);
+    SceneChangeManager::OpenMenuMain();
 }
+
+void GameOver::ClickOpenEpitaph() {
+    SaveManager::SaveRevivalable(false);
+    SceneChangeManager::OpenMenuEpitaph(false);
+}
+
+void GameOver::ClickGoMenuSafe() { SceneChangeManager::OpenMenuMain(); }
 
 void GameOver::TestDieAge() {
     Player::DateCurrent(Player::DateBirth().AddYears(Player::MaxAge() + 1));

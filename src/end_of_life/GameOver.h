@@ -86,7 +86,6 @@ private:
     bool ShowPreDeath(Stat stat);
     void ShowDieAge();
     void ShowField();
-    void LeaveToMenu(bool closeLife);
     bool IsDeathRevivable() const;
 
     DeathType deathType = DeathType::NotDead;

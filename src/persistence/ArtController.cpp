@@ -107,7 +107,6 @@ void ArtController::LoadRegistry(const std::filesystem::path& file) {
 
 const ArtPictures& ArtController::Loaded() { return LoadedSlot(); }
 
-void ArtController::OnSetMeInstance() { static_cast<ArtPictures&>(*this) = Loaded(); }
 
 int ArtController::AgeGroup(int age) {
     if (age < 35) return 0;

@@ -33,6 +33,7 @@ public:
     static std::string GetPremiumSprite(ItemType type, int index);
     static std::string GetSprite(const Item& item);
 
-protected:
-    void OnSetMeInstance() override;
+    // Every copy holds the loaded pictures from the start, also one that a
+    // lookup finds before its scene has woken it.
+    ArtController() : ArtPictures(Loaded()) {}
 };

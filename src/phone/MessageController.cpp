@@ -5,6 +5,7 @@
 
 #include "core/Player.h"
 #include "platform/random/Random.h"
+#include "shell/Settings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/GameTime.h"
 #include "platform/widgets/Image.h"
@@ -92,6 +93,7 @@ void MessageController::ShowMessage(const std::string& text, bool /*fromTutor*/)
     Size(MessageText.Get(), SayImage.Get(),
          {maxTextWidth, minSayWidth, AddSayWidth, AddSayHeight});
     openRoutine_ = StartRoutine(OpenC());
+    if (!clip.empty()) Settings::SoundBack(clip[platform::Random::Range(0, static_cast<int>(clip.size()))], 1);
 }
 
 void MessageController::ShowMessage(const LocalizationTextRecord& record, bool fromTutor) {
@@ -249,4 +251,5 @@ Routine MessageController::ParrotOpenC() {
          {ParrotMaxTextWidth, ParrotMinSayWidth, ParrotAddSayWidth, ParrotAddSayHeight});
     co_await NextFrame{};
     SetShown(ParrotGO, true);
+    Settings::PlayParrot();
 }

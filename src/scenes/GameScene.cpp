@@ -18,6 +18,8 @@
 #include "scenes/MessagePanelBuilder.h"
 #include "scenes/Palette.h"
 #include "scenes/QuickPanelBuilder.h"
+#include "scenes/SceneVeilBuilder.h"
+#include "scenes/SettingsPanelBuilder.h"
 #include "scenes/StatusPanelBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "shell/LocalizationController.h"
@@ -67,10 +69,6 @@ void GameScene::Build(Scene& scene) {
     debuffs->HealthText = player->healthText;
     debuffs->MoodText = player->moodText;
 
-    Button* menu = UiBuilder::TextButton(canvas, "Menu", "Menu", Palette::Slate());
-    menu->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -120}, {560, 150}, {0.5f, 1});
-    menu->onClick.AddListener(menu, [] { SceneManager::LoadScene("Menu"); });
-
     MessagePanelBuilder::Build(canvas);
     GameOver* gameOver = GameOverPanelBuilder::Build(canvas);
     gameOver->healthMoodSwitcher = QuickPanelBuilder::Build(GameOverPanelBuilder::QuickSlot(*gameOver));
@@ -78,4 +76,6 @@ void GameScene::Build(Scene& scene) {
         ads->RegisterDisableIfNoAds(revivalAd->GetComponent<Button>());
     }
     AdScreenBuilder::BuildNoAdsNotice(canvas, *ads);
+    SettingsPanelBuilder::Build(scene);
+    SceneVeilBuilder::Build(scene);
 }

@@ -10,6 +10,7 @@
 #include "scenes/MenuUi.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneVeilBuilder.h"
+#include "scenes/SettingsPanelBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "shell/LocalizationController.h"
 #include "shell/MenuSceneLoadAnim.h"
@@ -46,6 +47,7 @@ Button* MainButton(GameObject* parent, const std::string& name, const std::strin
 void MenuScene::Build(Scene& scene) {
     scene.CreateRoot("LocalizationController")->AddComponent<LocalizationController>();
     scene.CreateRoot("ArtController")->AddComponent<ArtController>();
+    SettingsPanelBuilder::Build(scene);
     SceneVeilBuilder::Build(scene);
     auto* menu = scene.CreateRoot("Menu")->AddComponent<Menu>();
 

@@ -1,5 +1,7 @@
 #include "scenes/MessagePanelBuilder.h"
 
+#include "shell/SoundBank.h"
+
 #include <string>
 #include <vector>
 
@@ -109,6 +111,7 @@ void MessagePanelBuilder::BuildParrot(GameObject* layer, MessageController& mess
 }
 
 void MessagePanelBuilder::SetKeys(MessageController& messages) {
+    messages.clip = {SoundBank::Get().messagePop};
     constexpr int Variants = 3;
     messages.keysHealth25 = Numbered("HealthDown25_", Variants);
     messages.keysHealth50 = Numbered("HealthDown50_", Variants);

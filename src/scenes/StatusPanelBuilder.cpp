@@ -5,6 +5,7 @@
 #include "core/TimeController.h"
 #include "platform/widgets/Slider.h"
 #include "scenes/Palette.h"
+#include "scenes/SettingsPanelBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "shell/LocalizatedText.h"
 
@@ -80,6 +81,10 @@ void StatusPanelBuilder::BuildClock(GameObject* panel, TimeController& clock) {
     Button* pause = UiBuilder::IconButton(panel, "Pause", "icons/pause.svg", Palette::Chip());
     pause->gameObject().Transform().SetAnchored({1, 0}, {-40, 20}, {90, 90}, {1, 0});
     pause->onClick.AddListener(pause, [&clock] { clock.ClickPause(); });
+    SettingsPanelBuilder::OpenButton(panel, false)
+        ->gameObject()
+        .Transform()
+        .SetAnchored({1, 0}, {-150, 20}, {90, 90}, {1, 0});
 
     Text* date = UiBuilder::Label(panel, "Date", "", 44, Color::White(), true);
     date->gameObject().Transform().SetAnchored({0, 0}, {40, 250}, {300, 60}, {0, 0});

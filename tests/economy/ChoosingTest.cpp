@@ -151,7 +151,7 @@ TEST_F(ChoosingTest, TheFirstTakeOfAWorkStartsItsExperienceAndTheCareerPowerOnly
     EXPECT_EQ(SaveManager::LoadExperience(work->CommonKey()), 0);
     EXPECT_EQ(Shown(), TextOf("TextGetWork"));
     EXPECT_EQ(controller_->workMaxPower, work->power);
-    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(changed, 2) << "the empty side slot is set to none as well";
 
     work->exp = 7;
     ItemsController::SetWork(Main(1), true);
@@ -162,7 +162,7 @@ TEST_F(ChoosingTest, TheFirstTakeOfAWorkStartsItsExperienceAndTheCareerPowerOnly
     ItemsController::SetWork(Main(9), false);
     EXPECT_EQ(controller_->workMaxPower, Main(9)->power) << "a silent take counts too";
     EXPECT_EQ(Main(9)->exp, -1);
-    EXPECT_EQ(changed, 3);
+    EXPECT_EQ(changed, 6) << "and raises nothing";
 }
 
 // Studies.

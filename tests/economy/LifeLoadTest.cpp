@@ -111,6 +111,7 @@ TEST_F(LifeLoadTest, ALifeLoadedAfterAnotherKeepsNothingOfIt) {
 }
 
 TEST_F(LifeLoadTest, ThePetPicturesFollowTheChoiceEvenWhenSilent) {
+    ArtController::LoadRegistry();
     const ArtPictures& art = ArtController::Loaded();
     ASSERT_FALSE(art.Cats.empty());
     Item* cat = AddItem(ItemsController::Cats, ItemType::Cat, 1);

@@ -57,7 +57,7 @@ TEST_F(MonthTickTest, AWorkWhoseRequirementFailsIsPaidThenLost) {
     Item* home = AddItem(ItemsController::Homes, ItemType::Home, 1);
     Main(3)->salary = 800;
     Needs(Main(3), home);
-    ItemsController::SetWork(Main(3), false);
+    ItemsController::SetWork(Main(3), true);
     const int& changed = Count(ItemsController::WorkChanged);
     ItemsController::MonthTick();
     EXPECT_EQ(Money(), 800) << "the month worked is still paid";
@@ -164,7 +164,8 @@ TEST_F(MonthTickTest, AnUnpaidFamilyOrPetStaysAndSwitchesTheFamilyMoneyDebuff) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ItemTypeName(c.type));
-        Item* item = AddItem(*c.list, c.type, 1, 0, 300);
+        // Power 3: no pet relief to blur the doubled mood loss.
+        Item* item = AddItem(*c.list, c.type, 3, 0, 300);
         ItemsController::SetItem(item, false);
         Player::Money(299);
         ItemsController::MonthTick();
@@ -191,12 +192,12 @@ TEST_F(MonthTickTest, WithoutARealWorkAfterAThousandDaysTheReminderComesEveryMon
     };
     const Case cases[] = {
         {-1, 1001, true}, {0, 1001, true}, {1, 1001, true},
-        {2, 1001, false}, {-1, 1000, false}, {44, 5000, false},
+        {2, 1001, false}, {-1, 1000, false}, {-1, 1000.01, true}, {44, 5000, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(&c - cases);
         controller_->currentWorkIndex = c.workIndex;
-        Player::DateCurrent(Adult.AddDays(c.days));
+        Player::DateCurrent(DateTime(2018, 1, 1).AddDays(c.days));
         for (int month = 0; month < 2; ++month) {
             ClearMessage();
             ItemsController::MonthTick();

@@ -124,7 +124,7 @@ TEST_F(DeathAndRevivalTest, TheCounterIsKeptWhenThePlayerLeavesAndComesBack) {
     EXPECT_TRUE(Shown(gameOver_->FieldGO)) << "two ads are not enough";
 
     ClickField("Content/Exits/GoMenuSafe");
-    ASSERT_EQ(ActiveSceneName(), "Menu");
+    ASSERT_TRUE(ReachesTheMenu());
     StartLife();
     EXPECT_FALSE(Shown(gameOver_->PreDeathGO)) << "back on the death screen at once";
     ASSERT_TRUE(Shown(gameOver_->FieldGO));
@@ -273,7 +273,7 @@ TEST_P(LeaveTest, LeavingForTheMenuClosesTheLifeUnlessItIsForLater) {
     platform::GameObject* screen =
         c.screen == "Field" ? gameOver_->FieldGO.Get() : gameOver_->FieldDieAgeGO.Get();
     Click(screen, c.button);
-    EXPECT_EQ(ActiveSceneName(), "Menu");
+    EXPECT_TRUE(ReachesTheMenu());
     EXPECT_EQ(SaveManager::LoadRevivalable(0), c.revivableAfter);
     EXPECT_EQ(SaveManager::LoadDeathType(0), c.death) << "leaving keeps how the life ended";
 }

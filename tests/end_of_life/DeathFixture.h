@@ -117,6 +117,10 @@ protected:
     static std::string ActiveSceneName() {
         return platform::SceneManager::ActiveScene()->Name();
     }
+    // Leaving goes through the fading veil; the menu opens a few frames later.
+    static bool ReachesTheMenu() {
+        return FrameStepper::StepUntil([] { return ActiveSceneName() == "Menu"; }, 600);
+    }
 
     platform::MemoryPrefStore store_;
     std::optional<ScopedTexts> texts_;

@@ -147,7 +147,7 @@ TEST_F(DeathScenarioTest, HealthThenMoodThenOldAge) {
 
     Click(gameOver_->FieldDieAgeGO, "GoMenu");
     FrameStepper::Step(1);
-    EXPECT_EQ(SceneManager::ActiveScene()->Name(), "Menu");
+    EXPECT_TRUE(FrameStepper::StepUntil([] { return SceneManager::ActiveScene()->Name() == "Menu"; }, 600));
     EXPECT_FALSE(SaveManager::LoadRevivalable(0)) << "the life goes to the archive";
     EXPECT_EQ(SaveManager::LoadDeathType(0), DeathType::Age);
 }

@@ -39,6 +39,7 @@ protected:
     WinChecker* checker_ = nullptr;
 };
 
+// A win leaves the scene, so it is taken inside a frame, as every tap and tick is.
 TEST_F(WinCheckerTest, OnlyTheLastMainWorkTakenWithItsEffectsWins) {
     Work* side = AddWork(WorkSection::s7, true);
     checker_->lastWork = side;
@@ -54,7 +55,9 @@ TEST_F(WinCheckerTest, OnlyTheLastMainWorkTakenWithItsEffectsWins) {
 }
 
 TEST_F(WinCheckerTest, TheWinClosesTheLifeAndOpensTheMenuOnItsCard) {
+    SceneManager::BeginFrame();
     ItemsController::SetWork(Main(44), true);
+    SceneManager::EndFrame();
     EXPECT_TRUE(SaveManager::IsWin());
     EXPECT_TRUE(SaveManager::IsDead());
     EXPECT_FALSE(SaveManager::LoadRevivalable());
@@ -67,7 +70,7 @@ TEST_F(WinCheckerTest, TheWinClosesTheLifeAndOpensTheMenuOnItsCard) {
 
 TEST_F(WinCheckerTest, AWinInsideAFramePausesTheClockAndLeavesAtItsEnd) {
     checker_->lastWork = Main(44);
-    ItemsController::CurrentWork(Main(44));
+    ItemsController::SetWork(Main(44), false);
     SceneManager::BeginFrame();
     checker_->CkeckWin();
     EXPECT_TRUE(TimeController::Instance()->IsPause());
