@@ -5,6 +5,7 @@
 #include "advertising/AdsDump.h"
 #include "core/GameData.h"
 #include "core/LifeDump.h"
+#include "economy/EconomyDump.h"
 #include "lives_menu/MenuDump.h"
 #include "persistence/SaveManager.h"
 #include "platform/data/DataError.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     AdsDump::Register();
     SettingsDump::Register();
     MenuDump::Register();
+    EconomyDump::Register();
     platform::MediationService::SetScreenBuilder(&AdScreenBuilder::Build);
     platform::App app(parsed.options);
     app.SetOpenHook([](const std::string& scene, int saveIndex) {

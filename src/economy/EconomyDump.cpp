@@ -17,7 +17,8 @@ namespace {
 
 template <class T>
 Json Slot(int index, const T* entry) {
-    return Json{{"index", index}, {"key", entry == nullptr ? Json(nullptr) : Json(entry->CommonKey())}};
+    const Json key = entry == nullptr ? Json(nullptr) : Json(entry->CommonKey());
+    return Json{{"index", index}, {"key", key}};
 }
 
 Json ChoicesSection() {

@@ -162,7 +162,9 @@ void ItemsController::CurrentItem(ItemType type, Item* item) {
     const int newIndex = IndexOf(items, item);
     // Selling the old car back pays half its price, whatever replaces it.
     const Item* oldCar = type == ItemType::Car ? At(items, *index) : nullptr;
-    if (oldCar != nullptr && newIndex != *index) Player::Money(Player::Money() + oldCar->Cost() / 2);
+    if (oldCar != nullptr && newIndex != *index) {
+        Player::Money(Player::Money() + oldCar->Cost() / 2);
+    }
     *index = newIndex;
     Item* current = At(items, newIndex);
     if (type == ItemType::Cat) self->ShowPet(self->catImage, current);
@@ -633,7 +635,9 @@ void ItemsController::LoadLife() {
         work->exp = SaveManager::LoadExperience(work->CommonKey());
     }
     for (const auto* quicks : {&Healths, &Moods}) {
-        for (Quick* quick : *quicks) quick->dateLastUse = SaveManager::LoadQuickDate(quick->CommonKey());
+        for (Quick* quick : *quicks) {
+            quick->dateLastUse = SaveManager::LoadQuickDate(quick->CommonKey());
+        }
     }
     for (ItemType type : AllItemTypes) {
         *CurrentItemIndex(type) = SaveManager::LoadCurrentIndex(type);

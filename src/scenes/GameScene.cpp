@@ -10,6 +10,7 @@
 #include "economy/HealthMoodSwitcher.h"
 #include "economy/ItemsController.h"
 #include "end_of_life/GameOver.h"
+#include "end_of_life/WinChecker.h"
 #include "persistence/ArtController.h"
 #include "phone/MessageController.h"
 #include "platform/scene/SceneManager.h"
@@ -58,6 +59,7 @@ void GameScene::Build(Scene& scene) {
     LifeTuning::Get().ApplyTo(*clock);
 
     BuildPortrait(canvas);
+    life->AddComponent<WinChecker>()->lastWork = ItemsController::Works.back();
     auto* ads = life->AddComponent<AdsController>();
     if (!AppovinController::HasInstance()) {
         GameObject* services = scene.CreateRoot("Services");

@@ -1,0 +1,100 @@
+// The economy's costs: one month tick with every slot filled, and a whole
+// life from 18 to the end played by a simple policy at the fastest clock
+// that still sees every day (one in-game day a frame).
+#include <benchmark/benchmark.h>
+
+#include "CareerPolicy.h"
+#include "core/GameData.h"
+#include "core/Player.h"
+#include "core/TimeController.h"
+#include "economy/Item.h"
+#include "economy/ItemsController.h"
+#include "economy/Study.h"
+#include "end_of_life/GameOver.h"
+#include "persistence/SaveManager.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/prefs/MemoryPrefStore.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/SceneManager.h"
+#include "scenes/SceneCatalog.h"
+
+namespace {
+
+using namespace platform;
+
+bool OpenLife(MemoryPrefStore& store, benchmark::State& state) {
+    Prefs::Use(&store);
+    GameData::LoadAll();
+    SceneCatalog::RegisterAll();
+    SaveManager::StartNewGame();
+    SaveManager::SavePlayerMoney(1000);
+    SaveManager::SavePlayerDateBirth(DateTime(2000, 1, 1));
+    SaveManager::SavePlayerDateCurrent(DateTime(2018, 1, 2, 12, 0));
+    SceneManager::LoadScene("Game");
+    FrameLoop::RunFrame(1.0 / 60.0, nullptr);
+    if (SceneManager::ActiveScene() != nullptr && SceneManager::ActiveScene()->Name() == "Game") {
+        return true;
+    }
+    state.SkipWithError("the game scene did not open");
+    return false;
+}
+
+void CloseLife() {
+    SceneManager::Reset();
+    Prefs::Use(nullptr);
+}
+
+// Every slot holds something the money always covers; the courses start
+// over each month so both are charged every time.
+void FillEverySlot(ItemsController& c) {
+    for (ItemType type : {ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food,
+                          ItemType::Family, ItemType::Cat, ItemType::Dog, ItemType::Parrot}) {
+        const auto& items = ItemsController::GetItems(type);
+        ItemsController::SetItem(items[items.size() / 2], false);
+    }
+    c.currentWorkIndex = 0;
+    c.currentWorkAdditionalIndex = 0;
+    c.currentStudyIndex1 = 0;
+    c.currentStudyIndex2 = 1;
+    ItemsController::Studies[0]->exp = 0;
+    ItemsController::Studies[1]->exp = 0;
+}
+
+void BM_MonthTick(benchmark::State& state) {
+    MemoryPrefStore store;
+    if (!OpenLife(store, state)) return;
+    ItemsController& controller = *ItemsController::Instance();
+    Player::Money(1'000'000'000'000'000LL);
+    for (auto _ : state) {
+        FillEverySlot(controller);
+        ItemsController::MonthTick();
+    }
+    CloseLife();
+}
+BENCHMARK(BM_MonthTick)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeLife(benchmark::State& state) {
+    int months = 0;
+    CareerPolicy policy;
+    for (auto _ : state) {
+        MemoryPrefStore store;
+        if (!OpenLife(store, state)) return;
+        const double day = TimeController::Instance()->SecondForDay();
+        policy = CareerPolicy{};
+        policy.Attach();
+        auto counter = TimeController::MonthChanged.Connect(nullptr, [&months] { ++months; });
+        while (GameOver::LastDeath() != DeathType::Age &&
+               SceneManager::ActiveScene()->Name() == "Game") {
+            FrameLoop::RunFrame(day, nullptr);
+            policy.ReviveIfLost();
+        }
+        policy.Detach();
+        CloseLife();
+    }
+    state.counters["months"] = benchmark::Counter(months, benchmark::Counter::kAvgIterations);
+    state.counters["works"] = policy.worksTaken;
+    state.counters["revivals"] = policy.revivals;
+}
+BENCHMARK(BM_WholeLife)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
