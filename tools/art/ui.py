@@ -95,9 +95,45 @@ def cup():
 
 
 def bar(colour):
-    """An experience-bar fill; it is stretched to the bar's length."""
+    """The still experience-bar fill; it is stretched to the bar's length."""
     return document([rect(0, 0, 64, 16, colour, 8, None), shine(6, 3, 52, 4)], width=64,
                     height=16)
+
+
+STRIP_PERIOD = 128
+STRIP_WIDTH = 2048
+
+
+def strip(colour):
+    """A running experience-bar fill: diagonal bands repeating every 128 pixels,
+    shown through a window that slides along it."""
+    bands = [poly([(x, STRIP_PERIOD), (x + 64, 0), (x + 112, 0), (x + 48, STRIP_PERIOD)],
+                  "#ffffff", None, extra='fill-opacity="0.22"')
+             for x in range(-STRIP_PERIOD, STRIP_WIDTH + STRIP_PERIOD, STRIP_PERIOD)]
+    return document([rect(0, 0, STRIP_WIDTH, STRIP_PERIOD, colour, 0, None)] + bands +
+                    [rect(0, 14, STRIP_WIDTH, 26, "#ffffff", 0, None, extra='fill-opacity="0.2"')],
+                    width=STRIP_WIDTH, height=STRIP_PERIOD)
+
+
+def briefcase():
+    return icon([rect(44, 18, 40, 22, None, 8, OUTLINE, ICON_STROKE),
+                 rect(12, 36, 104, 76, "#b5793f", 12, OUTLINE, ICON_STROKE),
+                 path("M12 66L116 66", None, OUTLINE, ICON_STROKE),
+                 rect(54, 58, 20, 18, "#ffd43b", 4, OUTLINE, 4)])
+
+
+def graduation_cap():
+    return icon([poly([(64, 18), (122, 46), (64, 74), (6, 46)], "#3d5a80", OUTLINE, ICON_STROKE),
+                 path("M30 58L30 90Q64 112 98 90L98 58", "#2b4162", OUTLINE, ICON_STROKE),
+                 path("M64 46L110 60L110 96", None, "#ffd43b", 5),
+                 circle(110, 100, 7, "#ffd43b", OUTLINE, 3)])
+
+
+def lock():
+    return icon([path("M38 58L38 40Q38 14 64 14Q90 14 90 40L90 58", None, OUTLINE, 12),
+                 path("M38 58L38 40Q38 14 64 14Q90 14 90 40L90 58", None, "#c9d6e3", 6),
+                 rect(22, 56, 84, 62, "#f4c542", 12, OUTLINE, ICON_STROKE),
+                 circle(64, 82, 9, OUTLINE, None), rect(60, 84, 8, 18, OUTLINE, 3, None)])
 
 
 def tail(point_x):
@@ -115,8 +151,11 @@ def all_ui():
         "icons/money.svg": money(), "icons/health.svg": health(), "icons/mood.svg": mood(),
         "icons/settings.svg": settings(), "icons/pause.svg": pause(),
         "icons/potion.svg": potion(), "icons/worktime.svg": worktime(), "icons/ad.svg": ad(),
-        "ui/cup.svg": cup(), "ui/bar_active.svg": bar("#3fbf7f"),
-        "ui/bar_coffee.svg": bar("#8b5a2b"), "ui/bar_inactive.svg": bar("#9aa3ad"),
+        "ui/cup.svg": cup(),
+        "ui/bar_active.svg": strip("#3fbf7f"), "ui/bar_coffee.svg": strip("#8b5a2b"),
+        "ui/bar_inactive.svg": bar("#9aa3ad"),
+        "ui/work_case.svg": briefcase(), "ui/study_cap.svg": graduation_cap(),
+        "ui/lock.svg": lock(),
         "ui/transparent.svg": transparent(),
         "ui/bubble_tail_left.svg": tail(4), "ui/bubble_tail_right.svg": tail(60),
     }

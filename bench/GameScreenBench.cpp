@@ -1,0 +1,101 @@
+// The game screen with every list built: one frame of logic, one frame drawn
+// by the software renderer at 540 × 960, and opening a sub-tab and the card.
+#include <benchmark/benchmark.h>
+
+#include "core/GameData.h"
+#include "economy/ItemsController.h"
+#include "persistence/SaveManager.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/prefs/MemoryPrefStore.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/OffscreenTarget.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/DateTime.h"
+#include "platform/widgets/UiSystem.h"
+#include "scenes/GameScene.h"
+#include "scenes/GameScreenBuilder.h"
+#include "screen/ItemFormBig.h"
+#include "screen/ItemFormLittle.h"
+#include "screen/SubTab.h"
+#include "screen/UpdateManager.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr double Frame = 1.0 / 60.0;
+
+// A life of 25 with money, in the game scene with the screen.
+class ScreenRun {
+public:
+    ScreenRun() {
+        Prefs::Use(&store_);
+        GameData::LoadAll();
+        SaveManager::SavesCount(1);
+        SaveManager::CurrentSaveIndex(0);
+        SaveManager::SavePlayerMoney(5'000'000);
+        SaveManager::SavePlayerHealth(90);
+        SaveManager::SavePlayerMood(90);
+        SaveManager::SavePlayerDateBirth(DateTime(2000, 1, 1));
+        SaveManager::SavePlayerDateCurrent(DateTime(2025, 1, 2, 12, 0));
+        SceneManager::Register("Game", [](Scene& scene) {
+            GameScene::Build(scene);
+            GameScreenBuilder::Build(scene.Find("Canvas"));
+        });
+        UiSystem::SetScreenSize(540, 960);
+        SceneManager::LoadScene("Game");
+        for (int i = 0; i < 60; ++i) FrameLoop::RunFrame(Frame, nullptr);
+    }
+    ~ScreenRun() {
+        SceneManager::Reset();
+        Prefs::Use(nullptr);
+        SaveManager::CurrentSaveIndex(-1);
+    }
+
+private:
+    MemoryPrefStore store_;
+};
+
+void BM_GameScreenFrameLogic(benchmark::State& state) {
+    ScreenRun run;
+    for (auto _ : state) FrameLoop::RunFrame(Frame, nullptr);
+}
+BENCHMARK(BM_GameScreenFrameLogic)->Unit(benchmark::kMicrosecond);
+
+void BM_GameScreenFrameDrawn(benchmark::State& state) {
+    ScreenRun run;
+    OffscreenTarget target(540, 960);
+    SdlRenderer renderer(target.Renderer());
+    for (auto _ : state) FrameLoop::RunFrame(Frame, &renderer);
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                               benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GameScreenFrameDrawn)->Unit(benchmark::kMillisecond);
+
+// Open and slide in a sub-tab, then slide it out again.
+void BM_GameScreenOpenSubTab(benchmark::State& state) {
+    ScreenRun run;
+    for (auto _ : state) {
+        SubTab::Instance()->Show(SubTab::Homes);
+        for (int i = 0; i < 16; ++i) FrameLoop::RunFrame(Frame, nullptr);
+        SubTab::Instance()->Hide();
+        for (int i = 0; i < 16; ++i) FrameLoop::RunFrame(Frame, nullptr);
+    }
+}
+BENCHMARK(BM_GameScreenOpenSubTab)->Unit(benchmark::kMicrosecond);
+
+// Open the card of a home row until it stands, then close it.
+void BM_GameScreenOpenCard(benchmark::State& state) {
+    ScreenRun run;
+    ItemFormLittle* row = UpdateManager::Instance()->HomeForms[3].Get();
+    for (auto _ : state) {
+        ItemFormBig::Instance()->Show(row);
+        for (int i = 0; i < 2; ++i) FrameLoop::RunFrame(Frame, nullptr);
+        ItemFormBig::Instance()->ClickClose();
+        for (int i = 0; i < 2; ++i) FrameLoop::RunFrame(Frame, nullptr);
+    }
+}
+BENCHMARK(BM_GameScreenOpenCard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

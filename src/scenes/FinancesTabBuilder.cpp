@@ -1,0 +1,193 @@
+#include "scenes/FinancesTabBuilder.h"
+
+#include <string>
+
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Mask.h"
+#include "platform/widgets/ScrollRect.h"
+#include "platform/widgets/Text.h"
+#include "scenes/Palette.h"
+#include "scenes/UiBuilder.h"
+#include "screen/FinancesTab.h"
+#include "shell/LocalizatedText.h"
+#include "ui/CustomLayoutGroup.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr float Margin = 24;
+constexpr float CardTop = 120;
+constexpr float CardBottom = 60;
+constexpr float HeaderHeight = 120;
+constexpr float TotalHeight = 150;
+constexpr float LineHeight = 112;
+constexpr float LineGap = 10;
+constexpr float ValueWidth = 300;
+constexpr float TitleFont = 52;
+constexpr float NameFont = 38;
+constexpr float CaptionFont = 30;
+constexpr float ValueFont = 42;
+
+void Localize(Text* label, const std::string& key) {
+    auto* localized = label->gameObject().AddComponent<LocalizatedText>();
+    localized->key = key;
+    localized->localizeType = LocalizeType::Common;
+}
+
+Text* LeftLabel(GameObject* parent, const std::string& name, float font, Color color, bool bold) {
+    Text* label = UiBuilder::Label(parent, name, "", font, color, bold);
+    label->align = HAlign::Left;
+    label->wrap = false;
+    return label;
+}
+
+// Spans the parent's width less the margins, hung from its top edge at a
+// fixed height; placed first at that size, so a layout's resize starts from it.
+void HangFromTop(RectTransform& rect, float left, float right, float height) {
+    rect.SetAnchored({0, 0}, {left, 0}, {-(left + right), height}, {0, 0});
+    rect.anchorMax = {1, 0};
+}
+
+// One flow: what kind it is above what it is, the amount on the right.
+struct LineParts {
+    GameObject* group;
+    Text* name;
+    Text* value;
+};
+
+LineParts Line(GameObject* list, const std::string& name, const std::string& captionKey,
+               Color valueColour) {
+    Image* face = UiBuilder::Panel(list, name, Palette::Chip(), 22);
+    face->raycastTarget = false;
+    HangFromTop(face->gameObject().Transform(), 0, 0, LineHeight);
+    GameObject* group = &face->gameObject();
+    Text* caption = LeftLabel(group, "Caption", CaptionFont, Palette::Mist(), false);
+    caption->gameObject().Transform().Stretch(Margin, 8, ValueWidth + Margin, LineHeight - 46);
+    Localize(caption, captionKey);
+    Text* label = LeftLabel(group, "Name", NameFont, Color::White(), true);
+    label->gameObject().Transform().Stretch(Margin, 44, ValueWidth + Margin, 8);
+    Text* value = UiBuilder::Label(group, "Value", "", ValueFont, valueColour, true);
+    value->align = HAlign::Right;
+    value->wrap = false;
+    value->gameObject().Transform().SetAnchored({1, 0.5f}, {-Margin, 0}, {ValueWidth, LineHeight},
+                                                {1, 0.5f});
+    group->SetActive(false);
+    return {group, label, value};
+}
+
+}  // namespace
+
+FinancesTab* FinancesTabBuilder::Build(GameObject* parent) {
+    GameObject* root = parent->CreateChild("FinancesTab");
+    root->Transform().Stretch();
+    auto* tab = root->AddComponent<FinancesTab>();
+
+    // The veil keeps taps off the screen below while the tab is open.
+    Image* field = UiBuilder::Panel(root, "Field", Palette::Deep().WithAlpha(0.7f));
+    field->gameObject().Transform().Stretch();
+    field->gameObject().AddComponent<Button>()->targetGraphic = field;
+    tab->FieldGO = &field->gameObject();
+
+    Image* card = UiBuilder::Panel(&field->gameObject(), "Content", Palette::Night(), 36);
+    card->gameObject().Transform().Stretch(Margin, CardTop, Margin, CardBottom);
+    card->gameObject().Transform().anchoredPosition.x = FinancesTab::HiddenX;
+    tab->ContentRT = &card->gameObject();
+
+    BuildHeader(&card->gameObject(), *tab);
+    BuildLines(&card->gameObject(), *tab);
+    BuildTotal(&card->gameObject(), *tab);
+    field->gameObject().SetActive(false);
+    return tab;
+}
+
+void FinancesTabBuilder::BuildHeader(GameObject* card, FinancesTab& tab) {
+    Text* title = LeftLabel(card, "Title", TitleFont, Palette::Gold(), true);
+    HangFromTop(title->gameObject().Transform(), Margin + 10, HeaderHeight + Margin, HeaderHeight);
+    Localize(title, "FinancesTitle");
+
+    Button* close = UiBuilder::TextButton(card, "Close", "\xC3\x97", Palette::Slate());
+    close->gameObject().Transform().SetAnchored({1, 0}, {-Margin, 20}, {88, 88}, {1, 0});
+    FinancesTab* owner = &tab;
+    close->onClick.AddListener(owner, [owner] { owner->Close(); });
+}
+
+// The lines scroll when the month holds more flows than the card shows.
+void FinancesTabBuilder::BuildLines(GameObject* card, FinancesTab& tab) {
+    GameObject* view = card->CreateChild("Lines");
+    view->Transform().Stretch(Margin, HeaderHeight, Margin, TotalHeight + Margin);
+    view->AddComponent<Mask>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* list = view->CreateChild("List");
+    HangFromTop(list->Transform(), 0, 0, 0);
+    scroll->content = list;
+
+    const Color spent = Palette::Heart();
+    const Color earned = Color::White();
+    const auto line = [list](const char* name, const char* caption, Color colour) {
+        return Line(list, name, caption, colour);
+    };
+    LineParts work = line("Work", "FinancesWork", earned);
+    LineParts side = line("WorkAdditional", "FinancesWorkAdditional", earned);
+    LineParts cloth = line("Cloth", "FinancesCloth", spent);
+    LineParts car = line("Car", "FinancesCar", spent);
+    LineParts home = line("Home", "FinancesHome", spent);
+    LineParts food = line("Food", "FinancesFood", spent);
+    LineParts family = line("Family", "FinancesFamily", spent);
+    LineParts cat = line("Cat", "FinancesCat", spent);
+    LineParts dog = line("Dog", "FinancesDog", spent);
+    LineParts study1 = line("Study1", "FinancesStudy", spent);
+    LineParts study2 = line("Study2", "FinancesStudy", spent);
+
+    tab.WorkGO = work.group, tab.WorkText = work.name, tab.WorkValueText = work.value;
+    tab.WorkAdditionalGO = side.group, tab.WorkAdditionalText = side.name;
+    tab.WorkAdditionalValueText = side.value;
+    tab.ClothGO = cloth.group, tab.ClothText = cloth.name, tab.ClothValueText = cloth.value;
+    tab.CarGO = car.group, tab.CarText = car.name, tab.CarValueText = car.value;
+    tab.HomeGO = home.group, tab.HomeText = home.name, tab.HomeValueText = home.value;
+    tab.FoodGO = food.group, tab.FoodText = food.name, tab.FoodValueText = food.value;
+    tab.FamilyGO = family.group, tab.FamilyText = family.name, tab.FamilyValueText = family.value;
+    tab.CatGO = cat.group, tab.CatNameText = cat.name, tab.CatValueText = cat.value;
+    tab.DogGO = dog.group, tab.DogNameText = dog.name, tab.DogValueText = dog.value;
+    tab.Study1GO = study1.group, tab.Study1Text = study1.name, tab.Study1ValueText = study1.value;
+    tab.Study2GO = study2.group, tab.Study2Text = study2.name, tab.Study2ValueText = study2.value;
+
+    auto* group = list->AddComponent<CustomLayoutGroup>();
+    group->spacing = LineGap;
+    group->needCheckChildsPrefferTextes = false;
+    group->Initiate();
+    tab.layout = group;
+}
+
+void FinancesTabBuilder::BuildTotal(GameObject* card, FinancesTab& tab) {
+    Image* face = UiBuilder::Panel(card, "Total", Palette::Slate(), 28);
+    face->raycastTarget = false;
+    RectTransform& rect = face->gameObject().Transform();
+    rect.anchorMin = {0, 1};
+    rect.anchorMax = {1, 1};
+    rect.pivot = {0.5f, 1};
+    rect.anchoredPosition = {0, -Margin};
+    rect.sizeDelta = {-2 * Margin, TotalHeight - Margin};
+    GameObject* total = &face->gameObject();
+    Text* caption = LeftLabel(total, "Caption", NameFont, Color::White(), true);
+    caption->gameObject().Transform().Stretch(Margin, 0, ValueWidth + Margin, 0);
+    Localize(caption, "FinancesTotal");
+    Text* value = UiBuilder::Label(total, "Value", "", TitleFont, Palette::Gold(), true);
+    value->align = HAlign::Right;
+    value->wrap = false;
+    value->gameObject().Transform().SetAnchored({1, 0.5f}, {-Margin, 0}, {ValueWidth + 60, 100},
+                                                {1, 0.5f});
+    tab.ResultValueText = value;
+}
+
+Button* FinancesTabBuilder::BuildOpenButton(GameObject* parent, FinancesTab& tab) {
+    Button* button = UiBuilder::TextButton(parent, "FinancesButton", "", Palette::Slate());
+    Text* label = button->gameObject().Find("Label")->GetComponent<Text>();
+    label->fontSize = NameFont;
+    label->wrap = false;
+    Localize(label, "FinancesButton");
+    FinancesTab* owner = &tab;
+    button->onClick.AddListener(owner, [owner] { owner->Show(); });
+    return button;
+}

@@ -1,0 +1,105 @@
+#include "scenes/ItemFormStyle.h"
+
+#include "economy/Catalogue.h"
+#include "economy/ItemsController.h"
+#include "platform/data/DataFile.h"
+
+using platform::DataFile;
+using Json = DataFile::Json;
+
+namespace {
+
+struct Reader {
+    const Json& root;
+    const std::filesystem::path& file;
+
+    Json Entry(const char* name) const { return DataFile::Get<Json>(root, name, file, "item forms"); }
+    float Number(const char* entry, const char* member) const {
+        return DataFile::Get<float>(Entry(entry), member, file, entry);
+    }
+    std::array<float, 4> Heights(const char* entry) const {
+        return DataFile::Get<std::array<float, 4>>(Entry(entry), "hiddenHeights", file, entry);
+    }
+    platform::Color Colour(const char* member) const {
+        const auto c = DataFile::Get<std::array<float, 4>>(Entry("colors"), member, file, "colors");
+        return {c[0], c[1], c[2], c[3]};
+    }
+    template <class T>
+    T Get(const char* entry, const char* member) const {
+        return DataFile::Get<T>(Entry(entry), member, file, entry);
+    }
+};
+
+ItemFormStyle::Row ReadRow(const Reader& r) {
+    auto n = [&r](const char* member) { return r.Number("row", member); };
+    return {n("minHeight"),   n("gap"),        n("margin"),          n("corner"),
+            n("iconSize"),    n("textLeft"),   n("nameFont"),        n("descriptionFont"),
+            n("priceFont"),   n("buttonWidth"), n("buttonHeight"),   n("buttonFont"),
+            n("smallIcon"),   n("adBarWidth"), r.Heights("row")};
+}
+
+ItemFormStyle::Card ReadCard(const Reader& r) {
+    auto n = [&r](const char* member) { return r.Number("card", member); };
+    return {n("width"),       n("margin"),     n("corner"),       n("splashSize"),
+            n("nameFont"),    n("descriptionFont"), n("priceFont"), n("lineHeight"),
+            n("lineFont"),    n("buttonWidth"), n("buttonHeight"), n("buttonFont"),
+            n("closeSize"),   r.Heights("card")};
+}
+
+ItemFormStyle::Colours ReadColours(const Reader& r) {
+    auto c = [&r](const char* member) { return r.Colour(member); };
+    return {c("row"),   c("halo"),   c("active"),      c("normal"), c("black"),
+            c("description"), c("price"), c("free"),   c("month"),  c("bad"),
+            c("track"), c("adFill"), c("veil"),        c("card"),   c("cardPremium"),
+            c("line"),  c("ownedButton"), c("pastButton")};
+}
+
+ItemFormStyle::Sprites ReadSprites(const Reader& r) {
+    auto s = [&r](const char* member) { return r.Get<std::string>("sprites", member); };
+    ItemFormStyle::Sprites sprites;
+    sprites.buttonActive = s("buttonActive");
+    sprites.buttonInactive = s("buttonInactive");
+    sprites.hiddenLines = r.Get<std::array<std::string, 5>>("sprites", "hiddenLines");
+    sprites.money = s("money");
+    sprites.ad = s("ad");
+    sprites.lock = s("lock");
+    sprites.crown = s("crown");
+    sprites.close = s("close");
+    sprites.met = s("met");
+    sprites.unmet = s("unmet");
+    return sprites;
+}
+
+ItemFormStyle::Lines ReadLines(const Reader& r) {
+    const char* entry = "requirementLines";
+    ItemFormStyle::Lines lines;
+    lines.categoryKeys = r.Get<std::array<std::string, 8>>(entry, "categoryKeys");
+    lines.categorySprites = r.Get<std::array<std::string, 8>>(entry, "categorySprites");
+    lines.statKeys = r.Get<std::array<std::string, 3>>(entry, "statKeys");
+    lines.statSprites = r.Get<std::array<std::string, 3>>(entry, "statSprites");
+    lines.workSprite = r.Get<std::string>(entry, "workSprite");
+    lines.studySprite = r.Get<std::string>(entry, "studySprite");
+    return lines;
+}
+
+ItemFormStyle Load() {
+    const auto file = DataFile::PathOf("ui/item_forms.json");
+    const Json root = DataFile::Read(file);
+    const Reader r{root, file};
+    ItemFormStyle style;
+    style.row = ReadRow(r);
+    style.card = ReadCard(r);
+    style.colours = ReadColours(r);
+    style.sprites = ReadSprites(r);
+    style.lines = ReadLines(r);
+    style.requirementForCar = ItemsController::LoadedCatalogue().ReadRequirement(
+        r.Entry("requirementForCar"), file, "requirementForCar");
+    return style;
+}
+
+}  // namespace
+
+const ItemFormStyle& ItemFormStyle::Get() {
+    static const ItemFormStyle style = Load();
+    return style;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "economy/Requirement.h"
+#include "platform/render/Geometry.h"
+
+// The designer's numbers of the item rows and the item card: sizes, colours,
+// pictures, the requirement lines' categories and the requirement shown for
+// every car, read from data/ui/item_forms.json.
+struct ItemFormStyle {
+    struct Row {
+        float minHeight, gap, margin, corner, iconSize, textLeft;
+        float nameFont, descriptionFont, priceFont;
+        float buttonWidth, buttonHeight, buttonFont, smallIcon, adBarWidth;
+        // The description heights up to which the covering block shows one,
+        // two, three and four lines.
+        std::array<float, 4> hiddenHeights;
+    };
+    struct Card {
+        float width, margin, corner, splashSize;
+        float nameFont, descriptionFont, priceFont, lineHeight, lineFont;
+        float buttonWidth, buttonHeight, buttonFont, closeSize;
+        std::array<float, 4> hiddenHeights;
+    };
+    struct Colours {
+        platform::Color row, halo, active, normal, black, description, price, free, month, bad;
+        platform::Color track, adFill, veil, card, cardPremium, line, ownedButton, pastButton;
+    };
+    struct Sprites {
+        std::string buttonActive, buttonInactive;
+        std::array<std::string, 5> hiddenLines;
+        std::string money, ad, lock, crown, close, met, unmet;
+    };
+    struct Lines {
+        std::array<std::string, 8> categoryKeys;
+        std::array<std::string, 8> categorySprites;
+        std::array<std::string, 3> statKeys;
+        std::array<std::string, 3> statSprites;
+        std::string workSprite, studySprite;
+    };
+
+    Row row{};
+    Card card{};
+    Colours colours{};
+    Sprites sprites;
+    Lines lines;
+    Requirement requirementForCar;
+
+    // Loads once, after the catalogue; a broken file throws a DataError
+    // naming it and the entry.
+    static const ItemFormStyle& Get();
+};

@@ -1,0 +1,65 @@
+#include "screen/BackController.h"
+
+#include "phone/MessageController.h"
+#include "platform/input/Input.h"
+#include "screen/FinancesTab.h"
+#include "screen/ItemFormBig.h"
+#include "screen/SubTab.h"
+#include "shell/Settings.h"
+#include "ui/MainVisualFeature.h"
+
+namespace {
+
+FinancesTab* OpenFinances() {
+    return FinancesTab::HasInstance() && FinancesTab::Instance()->isActive()
+               ? FinancesTab::Instance()
+               : nullptr;
+}
+
+ItemFormBig* OpenCard() {
+    return ItemFormBig::HasInstance() && ItemFormBig::Instance()->isActive()
+               ? ItemFormBig::Instance()
+               : nullptr;
+}
+
+SubTab* OpenSubTabPanel() {
+    return SubTab::HasInstance() && SubTab::Instance()->isActive() ? SubTab::Instance() : nullptr;
+}
+
+}  // namespace
+
+// The settings panel takes the key itself while it is open.
+bool BackController::KeyIsOurs() { return !Settings::isActive(); }
+
+void BackController::Update() {
+    if (platform::Input::BackKeyDown() && KeyIsOurs()) DoBack();
+}
+
+void BackController::ToMaimScreen() {
+    if (!KeyIsOurs()) return;
+    for (int i = 0; i < HomePresses; ++i) DoBack();
+}
+
+void BackController::CloseMessageAndFocus() {
+    MessageController* messages = MessageController::Instance();
+    if (messages != nullptr && messages->isActive()) messages->CloseMessage();
+    MainVisualFeature* focus = MainVisualFeature::Instance();
+    if (focus != nullptr && focus->isActive) focus->Click();
+}
+
+void BackController::DoBack() {
+    CloseMessageAndFocus();
+    if (FinancesTab* finances = OpenFinances()) {
+        finances->Close();
+    } else if (ItemFormBig* card = OpenCard()) {
+        card->ClickClose();
+    } else if (SubTab* subTab = OpenSubTabPanel()) {
+        subTab->Hide();
+    }
+}
+
+void BackController::OpenSubTab() {
+    CloseMessageAndFocus();
+    if (FinancesTab* finances = OpenFinances()) finances->Close();
+    if (ItemFormBig* card = OpenCard()) card->ClickClose();
+}

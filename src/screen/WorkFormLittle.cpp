@@ -1,0 +1,141 @@
+#include "screen/WorkFormLittle.h"
+
+#include <algorithm>
+
+#include "core/EventManager.h"
+#include "core/F.h"
+#include "core/Player.h"
+#include "economy/ItemsController.h"
+#include "economy/Work.h"
+#include "persistence/ArtController.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Text.h"
+#include "screen/ItemFormBig.h"
+#include "screen/SliderCustom.h"
+#include "shell/LocalizatedText.h"
+#include "shell/LocalizationController.h"
+
+using platform::GameObject;
+
+namespace {
+
+void SetShown(const platform::Weak<GameObject>& object, bool shown) {
+    if (GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+void SetLabel(const platform::Weak<platform::Text>& label, const std::string& text) {
+    if (platform::Text* l = label.Get()) l->text = text;
+}
+
+}  // namespace
+
+void WorkFormLittle::OnEnable() {
+    if (work == nullptr) {
+        SetEnabled(false);
+        return;
+    }
+    for (platform::Event<>* event :
+         {&EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::MoneyChanged,
+          &EventManager::ClothChanged, &EventManager::CarChanged, &EventManager::HomeChanged,
+          &EventManager::FoodChanged, &EventManager::FamilyChanged, &EventManager::MonthChanged}) {
+        KeepWhileEnabled(event->Connect(this, [this] { CheckRequirement(); }));
+    }
+    for (platform::Event<>* event :
+         {&EventManager::WorkChanged, &EventManager::WorkTimeStatusChanged}) {
+        KeepWhileEnabled(event->Connect(this, [this] { CheckBuffed(); }));
+    }
+    CheckRequirement();
+    CheckBuffed();
+}
+
+void WorkFormLittle::Start() {
+    if (LocalizatedText* name = Name.Get()) name->SetText(work->nameKey(), LocalizeType::Items);
+}
+
+void WorkFormLittle::UpdateState() {
+    if (ItemsController::GetCurrentWork(work->isAdditional) == work) {
+        SetState(FormState::Active);
+    } else if (ItemsController::CheckWork(work, true)) {
+        SetState(FormState::Past);
+    } else {
+        SetState(FormState::Future);
+    }
+}
+
+void WorkFormLittle::SetState(FormState state) {
+    if (state == currentFormState) return;
+    currentFormState = state;
+    const bool future = state == FormState::Future;
+    SetShown(UnavailableGO, future);
+    SetShown(AvailableGO, future);
+    SetShown(ActiveGO, state == FormState::Active);
+    SetShown(PastGO, state == FormState::Past);
+    CheckButton();
+    SetSlider();
+}
+
+void WorkFormLittle::CheckButton() {
+    CheckRequirement();
+    SetSlider();
+    CheckBuffed();
+}
+
+void WorkFormLittle::CheckRequirement() {
+    if (currentFormState != FormState::Future) return;
+    const bool available = ItemsController::CheckRequirement(work->requirement, true, true);
+    SetShown(UnavailableGO, !available);
+    SetShown(AvailableGO, available);
+}
+
+bool WorkFormLittle::IsBuffed() const {
+    return currentFormState == FormState::Active && Player::IsWorkTime() &&
+           (work->isAdditional || ItemsController::CurrentWorkAdditional() == nullptr);
+}
+
+std::string WorkFormLittle::WorkSprite() const {
+    return work->sprite.empty() ? DefaultSprite : work->sprite;
+}
+
+void WorkFormLittle::CheckBuffed() {
+    const bool buffed = IsBuffed();
+    if (SliderCustom* bar = sliderCustom.Get()) {
+        bar->sliderType = buffed ? SliderCustom::SliderType::Coffee : SliderCustom::SliderType::Active;
+    }
+    if (platform::Text* salary = Salary.Get()) {
+        salary->text = (buffed ? "2x" : "") + F::GetString(work->salary);
+        salary->color = buffed ? ColorBuffed : ColorNormal;
+    }
+    if (platform::Image* icon = Icon.Get()) {
+        icon->sprite = buffed ? ArtController::Instance()->Cup : WorkSprite();
+    }
+}
+
+float WorkFormLittle::ExperienceShare(const Work& work) {
+    // A next work that asks for no experience leaves nothing to fill towards.
+    if (work.nextWork != nullptr && work.nextWork->requirement.neededWorkExp > 0) {
+        return static_cast<float>(work.exp) /
+               static_cast<float>(work.nextWork->requirement.neededWorkExp);
+    }
+    return work.exp > 0 ? 1.0f : MIN_ValueSlider;
+}
+
+void WorkFormLittle::SetSlider() {
+    platform::Slider* bar = ExpSlider.Get();
+    if (work->exp < 0) {
+        if (bar != nullptr) bar->gameObject().SetActive(false);
+        return;
+    }
+    if (bar != nullptr) bar->gameObject().SetActive(true);
+    if (SliderCustom* stripes = sliderCustom.Get()) {
+        stripes->SetEnabled(currentFormState == FormState::Active);
+    }
+    const std::string months = std::to_string(std::max(work->exp, 0)) + " " +
+                               LocalizationController::GetText("month", LocalizeType::Common);
+    SetLabel(ExpText, months);
+    SetLabel(ExpText2, months);
+    if (bar != nullptr) bar->SetValue(std::max(ExperienceShare(*work), MIN_ValueSlider));
+}
+
+void WorkFormLittle::ClickForm() { ItemFormBig::Instance()->Show(this); }

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/F.h"
+#include "core/GameData.h"
+#include "core/Player.h"
+#include "economy/Catalogue.h"
+#include "economy/Item.h"
+#include "economy/ItemsController.h"
+#include "economy/Study.h"
+#include "economy/Work.h"
+#include "persistence/SaveManager.h"
+#include "platform/app/StateDump.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/MemoryPrefStore.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/random/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/DeviceClock.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/UiSystem.h"
+#include "scenes/GameScene.h"
+#include "scenes/GameScreenBuilder.h"
+#include "scenes/SceneCatalog.h"
+#include "screen/FinancesTab.h"
+#include "screen/ItemFormBig.h"
+#include "screen/ItemFormLittle.h"
+#include "screen/ScreenDump.h"
+#include "screen/SubTab.h"
+#include "screen/TabsController.h"
+#include "screen/UpdateManager.h"
+#include "screen/WorkSectionController.h"
+#include "support/EngineTest.h"
+#include "support/FrameStepper.h"
+#include "support/OffscreenShot.h"
+
+using platform::GameObject;
+using platform::Input;
+using platform::SceneManager;
+using platform::UiSystem;
+using testsupport::FrameStepper;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// The game scene with the game screen, over the game's own catalogue, for a
+// life of 25 with money to spend; taps land where a finger would.
+class GameScreenScenarioTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        savedW_ = UiSystem::ScreenWidth();
+        savedH_ = UiSystem::ScreenHeight();
+        UiSystem::SetScreenSize(testsupport::OffscreenShot::Width,
+                                testsupport::OffscreenShot::Height);
+        platform::Prefs::Use(&store_);
+        platform::DeviceClock::SetManual(platform::DateTime(2026, 12, 23, 12, 0));
+        platform::Random::Seed(5);
+        GameData::LoadAll();
+        SceneCatalog::RegisterAll();
+        SceneManager::Register("Game", [](platform::Scene& scene) {
+            GameScene::Build(scene);
+            GameScreenBuilder::Build(scene.Find("Canvas"));
+        });
+        ScreenDump::Register();
+        SaveManager::SavesCount(1);
+        SaveManager::CurrentSaveIndex(0);
+        SaveManager::SavePlayerName("Vera");
+        SaveManager::SavePlayerMoney(money_);
+        SaveManager::SavePlayerHealth(90);
+        SaveManager::SavePlayerMood(90);
+        SaveManager::SavePlayerDateBirth(platform::DateTime(2000, 1, 1));
+        SaveManager::SavePlayerDateCurrent(platform::DateTime(2025, 1, 2, 12, 0));
+    }
+    void TearDown() override {
+        platform::StateDump::RemoveSection("screen");
+        Input::Reset();
+        EngineTest::TearDown();
+        ItemsController::UseCatalogue(empty_);
+        platform::Prefs::Use(nullptr);
+        platform::DeviceClock::UseSystem();
+        SaveManager::CurrentSaveIndex(-1);
+        UiSystem::SetScreenSize(savedW_, savedH_);
+    }
+
+    void Open() {
+        SceneManager::LoadScene("Game");
+        Frames(3);
+    }
+
+    static void Frames(int count, double seconds = FrameStepper::DefaultSeconds) {
+        FrameStepper::Step(count, seconds);
+        UiSystem::Layout();
+    }
+    // Long enough for any slide or tab change to end.
+    static void Settle() { Frames(40); }
+
+    static GameObject* Find(const std::string& path) {
+        GameObject* found = SceneManager::ActiveScene()->Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return found;
+    }
+    static void Tap(const GameObject* object) {
+        ASSERT_NE(object, nullptr);
+        UiSystem::Layout();
+        Input::Tap(object->Transform().ScreenRect().Center());
+        Frames(1);
+    }
+    static void Tap(const std::string& path) { Tap(Find(path)); }
+    static void Back() {
+        Input::PressBack();
+        Frames(1);
+        Input::EndFrame();
+    }
+
+    static void OpenSubTabFrom(int tab, const std::string& tile) {
+        Tap("Canvas/GameScreen/TabBar/Tab" + std::to_string(tab) + "/Button");
+        Settle();
+        Tap("Canvas/GameScreen/Pages/" + tile);
+        Settle();
+    }
+    static ItemFormLittle* Row(ItemType type, int index) {
+        return UpdateManager::Instance()->FormsOf(type)[index].Get();
+    }
+    static void Buy() {
+        Tap(&ItemFormBig::Instance()->ButtonGet->gameObject());
+        Frames(1);
+    }
+    static Json Screen() { return platform::StateDump::Build()["screen"]; }
+
+    std::int64_t money_ = 5'000'000;
+    platform::MemoryPrefStore store_;
+    Catalogue empty_;
+    int savedW_ = 0;
+    int savedH_ = 0;
+};
+
+TEST_F(GameScreenScenarioTest, TheScreenOpensOnTheMainViewWithTheBalance) {
+    Open();
+    const testsupport::OffscreenShot shot("game_screen_main");
+    ASSERT_TRUE(shot.saved());
+    EXPECT_EQ(TabsController::Instance()->currentTab, GameScreenBuilder::LifeTab);
+    EXPECT_TRUE(Find("Canvas/GameScreen/Pages/PageTabLife")->ActiveSelf());
+    EXPECT_EQ(UpdateManager::Instance()->ProfitText->text, "0");
+    EXPECT_EQ(UpdateManager::Instance()->BalanceText->text, "0");
+    const Json screen = Screen();
+    EXPECT_EQ(screen["tab"], 2);
+    EXPECT_TRUE(screen["sub_tab"].is_null());
+    EXPECT_FALSE(screen["open"]["card"].get<bool>());
+}
+
+TEST_F(GameScreenScenarioTest, BuyingABetterHomeTurnsTheCheaperRowsPast) {
+    Open();
+    OpenSubTabFrom(GameScreenBuilder::ThingsTab, "PageTabThings/Homes");
+    EXPECT_EQ(SubTab::Instance()->current, SubTab::Homes);
+    const testsupport::OffscreenShot list("game_screen_homes");
+    Tap(&Row(ItemType::Home, 3)->gameObject());
+    Frames(3);
+    ASSERT_TRUE(ItemFormBig::Instance()->isActive());
+    EXPECT_EQ(Screen()["card"]["entry"]["key"], ItemsController::Homes[3]->CommonKey());
+    const testsupport::OffscreenShot card("game_screen_home_card");
+    Buy();
+    EXPECT_EQ(ItemsController::CurrentHome(), ItemsController::Homes[3]);
+    EXPECT_TRUE(ItemFormBig::Instance()->isActive()) << "the card stays open";
+    EXPECT_EQ(Screen()["card"]["state"], "Active");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Row(ItemType::Home, i)->CurrentFormState, FormState::Past);
+    EXPECT_EQ(Row(ItemType::Home, 3)->CurrentFormState, FormState::Active);
+    EXPECT_EQ(Row(ItemType::Home, 4)->CurrentFormState, FormState::Future);
+    EXPECT_EQ(UpdateManager::Instance()->ExpansesText->text,
+              "-" + F::GetString(ItemsController::Homes[3]->costMonth));
+}
+
+TEST_F(GameScreenScenarioTest, FamiliesAreTakenOneStepAtATime) {
+    Open();
+    OpenSubTabFrom(GameScreenBuilder::FamilyTab, "PageTabFamily/Family");
+    Tap(&Row(ItemType::Family, 2)->gameObject());
+    Frames(3);
+    EXPECT_FALSE(ItemFormBig::Instance()->isActive()) << "power 3 without a family opens nothing";
+    Tap(&Row(ItemType::Family, 0)->gameObject());
+    Frames(3);
+    ASSERT_TRUE(ItemFormBig::Instance()->isActive());
+    Buy();
+    Back();
+    Settle();
+    Tap(&Row(ItemType::Family, 1)->gameObject());
+    Frames(3);
+    Buy();
+    EXPECT_EQ(ItemsController::CurrentFamily(), ItemsController::Families[1]);
+    EXPECT_FALSE(Row(ItemType::Family, 0)->gameObject().ActiveSelf())
+        << "the smaller family leaves the list";
+}
+
+TEST_F(GameScreenScenarioTest, TheCardEnablesItsButtonWhenTheMoneyArrives) {
+    money_ = 100;
+    SaveManager::SavePlayerMoney(money_);
+    Open();
+    OpenSubTabFrom(GameScreenBuilder::ThingsTab, "PageTabThings/Homes");
+    Tap(&Row(ItemType::Home, 1)->gameObject());
+    Frames(3);
+    ASSERT_TRUE(ItemFormBig::Instance()->isActive());
+    EXPECT_FALSE(Screen()["card"]["button_enabled"].get<bool>());
+    Player::Money(ItemsController::Homes[1]->Cost() + ItemsController::Homes[1]->costMonth);
+    EXPECT_TRUE(Screen()["card"]["button_enabled"].get<bool>());
+}
+
+TEST_F(GameScreenScenarioTest, TheBackKeyClosesTheTopmostPanelFirst) {
+    Open();
+    OpenSubTabFrom(GameScreenBuilder::ThingsTab, "PageTabThings/Cars");
+    Tap(&Row(ItemType::Car, 0)->gameObject());
+    Frames(3);
+    ASSERT_TRUE(ItemFormBig::Instance()->isActive());
+    FinancesTab::Instance()->Show();
+    Frames(2);
+    ASSERT_TRUE(FinancesTab::Instance()->isActive());
+    Back();
+    EXPECT_FALSE(FinancesTab::Instance()->isActive());
+    EXPECT_TRUE(ItemFormBig::Instance()->isActive());
+    Back();
+    Frames(2);
+    EXPECT_FALSE(ItemFormBig::Instance()->isActive());
+    EXPECT_TRUE(SubTab::Instance()->isActive());
+    Back();
+    Settle();
+    EXPECT_FALSE(SubTab::Instance()->isActive());
+    EXPECT_FALSE(Screen()["open"]["sub_tab"].get<bool>());
+}
+
+TEST_F(GameScreenScenarioTest, TheFinancesListTheMonthsFlowsAndTheTotal) {
+    Open();
+    ItemsController::TryBuyItem(ItemsController::Homes[0]);
+    ItemsController::SetStudy(ItemsController::Studies[0], true);
+    Tap("Canvas/GameScreen/Pages/PageTabLife/Finances");
+    Frames(3);
+    ASSERT_TRUE(FinancesTab::Instance()->isActive());
+    const std::int64_t total = -ItemsController::Homes[0]->costMonth -
+                               ItemsController::Studies[0]->costMonth;
+    EXPECT_EQ(FinancesTab::Instance()->ResultValueText->text, F::GetString(total));
+    EXPECT_EQ(FinancesTab::Instance()->HomeValueText->text,
+              "-" + F::GetString(ItemsController::Homes[0]->costMonth));
+    const testsupport::OffscreenShot shot("game_screen_finances");
+    EXPECT_TRUE(Screen()["open"]["finances"].get<bool>());
+}
+
+TEST_F(GameScreenScenarioTest, TheCareerSectionsFollowTheWork) {
+    Open();
+    auto& sections = UpdateManager::Instance()->WorkSectionControllers;
+    ASSERT_EQ(sections.size(), 7u);
+    using State = WorkSectionController::WorkSectionState;
+    EXPECT_EQ(sections[0]->oldState, State::Next) << "no work: the first section is next";
+    EXPECT_FALSE(UpdateManager::Instance()->CurrentWorkSectionGO->ActiveSelf());
+    ItemsController::SetWork(ItemsController::Works[0], true);
+    EXPECT_EQ(sections[0]->oldState, State::Current);
+    EXPECT_EQ(sections[1]->oldState, State::Next);
+    EXPECT_EQ(sections[2]->oldState, State::Future);
+    EXPECT_TRUE(UpdateManager::Instance()->CurrentWorkSectionGO->ActiveSelf());
+    Tap("Canvas/GameScreen/TabBar/Tab3/Button");
+    Settle();
+    const testsupport::OffscreenShot shot("game_screen_career");
+}
+
+TEST_F(GameScreenScenarioTest, ATabChangeTakesItsTimeAndHidesTheOpenSubTab) {
+    Open();
+    OpenSubTabFrom(GameScreenBuilder::HealthTab, "PageTabHealth/Health");
+    EXPECT_EQ(SubTab::Instance()->current, SubTab::HealthQuick);
+    const testsupport::OffscreenShot shot("game_screen_health");
+    Tap("Canvas/GameScreen/TabBar/Tab1/Button");
+    EXPECT_TRUE(TabsController::Instance()->isTabChanging);
+    EXPECT_EQ(Screen()["next_tab"], 1);
+    Frames(10, 0.02);  // 0.2 s: the veil is black
+    EXPECT_GT(TabsController::Instance()->Blind->color.a, 0.9f);
+    Frames(15, 0.02);
+    EXPECT_FALSE(TabsController::Instance()->isTabChanging);
+    EXPECT_EQ(TabsController::Instance()->currentTab, 1);
+    Settle();
+    EXPECT_FALSE(SubTab::Instance()->isActive());
+}
+
+}  // namespace
