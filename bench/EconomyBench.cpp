@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "CareerPolicy.h"
-#include "core/GameData.h"
+#include "scenes/GameData.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "economy/Item.h"

@@ -2,7 +2,7 @@
 // by the software renderer at 540 × 960, and opening a sub-tab and the card.
 #include <benchmark/benchmark.h>
 
-#include "core/GameData.h"
+#include "scenes/GameData.h"
 #include "economy/ItemsController.h"
 #include "persistence/SaveManager.h"
 #include "platform/app/FrameLoop.h"
@@ -15,6 +15,7 @@
 #include "platform/widgets/UiSystem.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameScreenBuilder.h"
+#include "scenes/SceneCatalog.h"
 #include "screen/ItemFormBig.h"
 #include "screen/ItemFormLittle.h"
 #include "screen/SubTab.h"
@@ -39,10 +40,7 @@ public:
         SaveManager::SavePlayerMood(90);
         SaveManager::SavePlayerDateBirth(DateTime(2000, 1, 1));
         SaveManager::SavePlayerDateCurrent(DateTime(2025, 1, 2, 12, 0));
-        SceneManager::Register("Game", [](Scene& scene) {
-            GameScene::Build(scene);
-            GameScreenBuilder::Build(scene.Find("Canvas"));
-        });
+        SceneCatalog::RegisterAll();
         UiSystem::SetScreenSize(540, 960);
         SceneManager::LoadScene("Game");
         for (int i = 0; i < 60; ++i) FrameLoop::RunFrame(Frame, nullptr);

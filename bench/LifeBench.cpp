@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/F.h"
-#include "core/GameData.h"
+#include "scenes/GameData.h"
 #include "economy/Catalogue.h"
 #include "persistence/ArtController.h"
 #include "persistence/SaveManager.h"

@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "advertising/AdsDump.h"
-#include "core/GameData.h"
+#include "scenes/GameData.h"
 #include "core/LifeDump.h"
 #include "economy/EconomyDump.h"
 #include "lives_menu/MenuDump.h"
 #include "persistence/SaveManager.h"
+#include "screen/ScreenDump.h"
 #include "platform/data/DataError.h"
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     SettingsDump::Register();
     MenuDump::Register();
     EconomyDump::Register();
+    ScreenDump::Register();
     platform::MediationService::SetScreenBuilder(&AdScreenBuilder::Build);
     platform::App app(parsed.options);
     app.SetOpenHook([](const std::string& scene, int saveIndex) {

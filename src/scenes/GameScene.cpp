@@ -16,6 +16,7 @@
 #include "platform/scene/SceneManager.h"
 #include "scenes/AdScreenBuilder.h"
 #include "scenes/GameOverPanelBuilder.h"
+#include "scenes/GameScreenBuilder.h"
 #include "scenes/MessagePanelBuilder.h"
 #include "scenes/Palette.h"
 #include "scenes/QuickPanelBuilder.h"
@@ -26,20 +27,6 @@
 #include "shell/LocalizationController.h"
 
 using namespace platform;
-
-namespace {
-
-// The player's head in the middle of the screen, following their age and stats.
-void BuildPortrait(GameObject* canvas) {
-    Image* halo = UiBuilder::Panel(canvas, "Portrait", Palette::Chip(), 300);
-    halo->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {0, 40}, {600, 600});
-    Image* head = UiBuilder::Picture(&halo->gameObject(), "Head", "");
-    head->gameObject().Transform().Stretch(40, 40, 40, 40);
-    auto refresh = [head] { head->sprite = Player::GetHead(false); };
-    Player::HeadChanged.AddListener(head, refresh);
-}
-
-}  // namespace
 
 void GameScene::Build(Scene& scene) {
     scene.CreateRoot("EventManager")->AddComponent<EventManager>();
@@ -58,7 +45,7 @@ void GameScene::Build(Scene& scene) {
     LifeTuning::Get().ApplyTo(*player);
     LifeTuning::Get().ApplyTo(*clock);
 
-    BuildPortrait(canvas);
+    GameScreenBuilder::Build(canvas);
     life->AddComponent<WinChecker>()->lastWork = ItemsController::Works.back();
     auto* ads = life->AddComponent<AdsController>();
     if (!AppovinController::HasInstance()) {

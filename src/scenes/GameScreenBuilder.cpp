@@ -35,7 +35,9 @@ using namespace platform;
 
 namespace {
 
-const GameScreenStyle& Style() { return GameScreenStyle::Get(); }
+const GameScreenStyle& Style() {
+    return GameScreenStyle::Get();
+}
 
 constexpr std::array<const char*, GameScreenStyle::TabCount> TabKeys = {
     "TabThings", "TabFamily", "TabLife", "TabCareer", "TabHealth"};
@@ -188,11 +190,12 @@ void GameScreenBuilder::BuildTab(GameObject* bar, TabsController& tabs, int inde
     slot->Transform().anchorMin = {fifth * index, 0};
     slot->Transform().anchorMax = {fifth * (index + 1), 1};
     slot->Transform().sizeDelta = {0, 0};
-    Image* face = UiBuilder::Panel(slot, "Button", Style().tabActive, 36);
+    // The face only catches the taps: the active tab shows by its size,
+    // its raised icon and its label.
+    Image* face = UiBuilder::Panel(slot, "Button", Color{0, 0, 0, 0}, 36);
     GameObject* button = &face->gameObject();
     button->Transform().SetAnchored({0.5f, 1}, {0, -10},
                                     {Style().widthInactive, Style().heightInactive}, {0.5f, 1});
-    face->color = index == LifeTab ? Style().tabActive : Color{0, 0, 0, 0};
     auto* click = button->AddComponent<Button>();
     click->targetGraphic = face;
     TabsController* owner = &tabs;
@@ -284,8 +287,7 @@ void GameScreenBuilder::BuildFigure(GameObject* stage, UpdateManager& update) {
 void GameScreenBuilder::BuildBalance(GameObject* page, UpdateManager& update) {
     Image* panel = UiBuilder::Panel(page, "Balance", Style().card, 40);
     const float m = Style().margin;
-    panel->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -m}, {1080 - 2 * m, 240},
-                                                {0.5f, 1});
+    panel->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -m}, {1080 - 2 * m, 240}, {0.5f, 1});
     struct Column {
         const char* name;
         const char* key;
@@ -298,9 +300,11 @@ void GameScreenBuilder::BuildBalance(GameObject* page, UpdateManager& update) {
     for (int i = 0; i < 3; ++i) {
         GameObject* column = panel->gameObject().CreateChild(columns[i].name);
         PlaceTopLeft(column, {i * w, 0}, {w, 240});
-        Text* caption = Caption(column, "Caption", columns[i].key, Style().smallFont, Palette::Mist());
+        Text* caption =
+            Caption(column, "Caption", columns[i].key, Style().smallFont, Palette::Mist());
         caption->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 36}, {w - 20, 60}, {0.5f, 0});
-        Text* value = UiBuilder::Label(column, "Value", "0", Style().titleFont, Color::White(), true);
+        Text* value =
+            UiBuilder::Label(column, "Value", "0", Style().titleFont, Color::White(), true);
         value->wrap = false;
         value->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 110}, {w - 20, 80}, {0.5f, 0});
         *columns[i].value = value;
@@ -321,7 +325,8 @@ void GameScreenBuilder::BuildSectionBlock(GameObject* page, UpdateManager& updat
     update.CurrentWorkSectionSplash = splash;
     auto* toCareer = block->gameObject().AddComponent<Button>();
     toCareer->targetGraphic = block;
-    toCareer->onClick.AddListener(toCareer, [] { TabsController::Instance()->ClickTab(CareerTab); });
+    toCareer->onClick.AddListener(toCareer,
+                                  [] { TabsController::Instance()->ClickTab(CareerTab); });
 }
 
 void GameScreenBuilder::BuildCareerPage(GameObject* page, UpdateManager& update) {
@@ -342,7 +347,8 @@ void GameScreenBuilder::BuildHealthPage(GameObject* page) {
     const float w = 1080 - 2 * m;
     GameObject* health = Tile(page, "Health", "SubTabHealth", {m, 40, w, 540}, SubTab::HealthQuick);
     StaticPicture(health, "Picture", "icons/health.svg", {w / 2 - 160, 60, 320, 320});
-    GameObject* mood = Tile(page, "Mood", "SubTabMood", {m, 40 + 540 + m, w, 540}, SubTab::MoodQuick);
+    GameObject* mood =
+        Tile(page, "Mood", "SubTabMood", {m, 40 + 540 + m, w, 540}, SubTab::MoodQuick);
     StaticPicture(mood, "Picture", "icons/mood.svg", {w / 2 - 160, 60, 320, 320});
 }
 

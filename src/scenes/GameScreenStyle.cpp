@@ -46,7 +46,6 @@ GameScreenStyle Load() {
     s.balancePositive = r.Colour("balancePositive");
     s.balanceNegative = r.Colour("balanceNegative");
     s.tabBar = r.Colour("tabBar");
-    s.tabActive = r.Colour("tabActive");
     s.badge = r.Colour("badge");
     s.card = r.Colour("card");
     s.panel = r.Colour("panel");

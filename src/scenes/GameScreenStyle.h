@@ -27,7 +27,6 @@ struct GameScreenStyle {
     platform::Color balancePositive;
     platform::Color balanceNegative;
     platform::Color tabBar;
-    platform::Color tabActive;
     platform::Color badge;
     platform::Color card;
     platform::Color panel;

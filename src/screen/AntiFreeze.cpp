@@ -4,7 +4,9 @@
 
 using namespace platform;
 
-void AntiFreeze::Start() { warmUp_ = StartRoutine(WarmUpC()); }
+void AntiFreeze::Start() {
+    warmUp_ = StartRoutine(WarmUpC());
+}
 
 void AntiFreeze::StopIt() {
     if (!HasInstance()) return;
@@ -28,7 +30,8 @@ void AntiFreeze::ShowOffScreen() {
 
 void AntiFreeze::PutBack() {
     for (const AntiFreezeData& entry : AntiFreezeDatas) {
-        if (GameObject* rect = entry.rect.Get()) rect->Transform().anchoredPosition = entry.oldPosition;
+        if (GameObject* rect = entry.rect.Get())
+            rect->Transform().anchoredPosition = entry.oldPosition;
         if (GameObject* root = entry.root.Get()) root->SetActive(false);
     }
     isActive = false;

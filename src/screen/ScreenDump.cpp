@@ -31,8 +31,10 @@ const char* StateName(FormState state) {
 }
 
 Json Entry(const ItemFormBig& card) {
-    if (card.ItemBuffer != nullptr) return Json{{"kind", "item"}, {"key", card.ItemBuffer->CommonKey()}};
-    if (card.WorkBuffer != nullptr) return Json{{"kind", "work"}, {"key", card.WorkBuffer->CommonKey()}};
+    if (card.ItemBuffer != nullptr)
+        return Json{{"kind", "item"}, {"key", card.ItemBuffer->CommonKey()}};
+    if (card.WorkBuffer != nullptr)
+        return Json{{"kind", "work"}, {"key", card.WorkBuffer->CommonKey()}};
     if (card.StudyBuffer != nullptr) {
         return Json{{"kind", "study"}, {"key", card.StudyBuffer->CommonKey()}};
     }
@@ -45,7 +47,8 @@ Json Requirements(const ItemFormBig& card) {
         const RequirementForm* line = weak.Get();
         if (line == nullptr) continue;
         const std::optional<bool> met = line->Complete();
-        lines.push_back(Json{{"text", line->LineText()}, {"met", met ? Json(*met) : Json(nullptr)}});
+        lines.push_back(
+            Json{{"text", line->LineText()}, {"met", met ? Json(*met) : Json(nullptr)}});
     }
     return lines;
 }
@@ -86,4 +89,6 @@ Json ScreenSection() {
 
 }  // namespace
 
-void ScreenDump::Register() { platform::StateDump::AddSection("screen", &ScreenSection); }
+void ScreenDump::Register() {
+    platform::StateDump::AddSection("screen", &ScreenSection);
+}

@@ -40,7 +40,8 @@ void TabsController::SetTabLook(int tab, float width, float height, float iconHe
                                 float labelAlpha) {
     if (GameObject* rect = At(TabsRects, tab)) rect->Transform().sizeDelta = {width, height};
     // Rectangles grow downwards: raising the icon is a negative offset.
-    if (GameObject* icon = At(TabImageRects, tab)) icon->Transform().anchoredPosition = {0, -iconHeight};
+    if (GameObject* icon = At(TabImageRects, tab))
+        icon->Transform().anchoredPosition = {0, -iconHeight};
     SetLabelAlpha(tab, labelAlpha);
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/GameData.h"
+#include "scenes/GameData.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "economy/Catalogue.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "advertising/AdsController.h"
-#include "core/GameData.h"
+#include "scenes/GameData.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "economy/Catalogue.h"

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/F.h"
-#include "core/GameData.h"
+#include "scenes/GameData.h"
 #include "core/Player.h"
 #include "economy/Catalogue.h"
 #include "economy/Item.h"
@@ -16,6 +17,7 @@
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/DeviceClock.h"
@@ -37,6 +39,7 @@
 #include "support/EngineTest.h"
 #include "support/FrameStepper.h"
 #include "support/OffscreenShot.h"
+#include "support/ScreenShot.h"
 
 using platform::GameObject;
 using platform::Input;
@@ -57,15 +60,12 @@ protected:
         savedH_ = UiSystem::ScreenHeight();
         UiSystem::SetScreenSize(testsupport::OffscreenShot::Width,
                                 testsupport::OffscreenShot::Height);
+        platform::SpriteLibrary::SetRoot(std::filesystem::path(COINSPIRE_DATA_DIR) / "art");
         platform::Prefs::Use(&store_);
         platform::DeviceClock::SetManual(platform::DateTime(2026, 12, 23, 12, 0));
         platform::Random::Seed(5);
         GameData::LoadAll();
         SceneCatalog::RegisterAll();
-        SceneManager::Register("Game", [](platform::Scene& scene) {
-            GameScene::Build(scene);
-            GameScreenBuilder::Build(scene.Find("Canvas"));
-        });
         ScreenDump::Register();
         SaveManager::SavesCount(1);
         SaveManager::CurrentSaveIndex(0);
@@ -167,7 +167,8 @@ TEST_F(GameScreenScenarioTest, BuyingABetterHomeTurnsTheCheaperRowsPast) {
     EXPECT_EQ(ItemsController::CurrentHome(), ItemsController::Homes[3]);
     EXPECT_TRUE(ItemFormBig::Instance()->isActive()) << "the card stays open";
     EXPECT_EQ(Screen()["card"]["state"], "Active");
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(Row(ItemType::Home, i)->CurrentFormState, FormState::Past);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Row(ItemType::Home, i)->CurrentFormState, FormState::Past);
     EXPECT_EQ(Row(ItemType::Home, 3)->CurrentFormState, FormState::Active);
     EXPECT_EQ(Row(ItemType::Home, 4)->CurrentFormState, FormState::Future);
     EXPECT_EQ(UpdateManager::Instance()->ExpansesText->text,
@@ -236,8 +237,8 @@ TEST_F(GameScreenScenarioTest, TheFinancesListTheMonthsFlowsAndTheTotal) {
     Tap("Canvas/GameScreen/Pages/PageTabLife/Finances");
     Frames(3);
     ASSERT_TRUE(FinancesTab::Instance()->isActive());
-    const std::int64_t total = -ItemsController::Homes[0]->costMonth -
-                               ItemsController::Studies[0]->costMonth;
+    const std::int64_t total =
+        -ItemsController::Homes[0]->costMonth - ItemsController::Studies[0]->costMonth;
     EXPECT_EQ(FinancesTab::Instance()->ResultValueText->text, F::GetString(total));
     EXPECT_EQ(FinancesTab::Instance()->HomeValueText->text,
               "-" + F::GetString(ItemsController::Homes[0]->costMonth));
@@ -277,6 +278,32 @@ TEST_F(GameScreenScenarioTest, ATabChangeTakesItsTimeAndHidesTheOpenSubTab) {
     EXPECT_EQ(TabsController::Instance()->currentTab, 1);
     Settle();
     EXPECT_FALSE(SubTab::Instance()->isActive());
+}
+
+TEST_F(GameScreenScenarioTest, TheTabBarSitsAtTheBottomOfEveryWindow) {
+    Open();
+    struct Size {
+        int w, h;
+    };
+    for (const Size size : {Size{360, 640}, Size{1080, 2340}, Size{1280, 720}}) {
+        SCOPED_TRACE(size.w);
+        UiSystem::SetScreenSize(size.w, size.h);
+        Frames(1);
+        const testsupport::ScreenShot shot("game_screen_" + std::to_string(size.w) + "x" +
+                                           std::to_string(size.h));
+        const platform::Rect bar = Find("Canvas/GameScreen/TabBar")->Transform().ScreenRect();
+        EXPECT_NEAR(bar.y + bar.h, size.h, 0.5f);
+        EXPECT_NEAR(bar.w, size.w, 0.5f);
+        for (int i = 0; i < 5; ++i) {
+            const platform::Rect tab =
+                Find("Canvas/GameScreen/TabBar/Tab" + std::to_string(i) + "/Button")
+                    ->Transform()
+                    .ScreenRect();
+            EXPECT_GE(tab.x, 0);
+            EXPECT_LE(tab.x + tab.w, size.w + 0.5f);
+            EXPECT_GE(tab.h, 44) << "a finger finds it";
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/render/SpriteLibrary.h"
 #include "platform/widgets/Image.h"
@@ -22,7 +25,9 @@ class SliderCustomTest : public testsupport::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        folder_ = std::filesystem::temp_directory_path() / "coinspire_slider_custom";
+        // One folder per process: the cases run side by side.
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("coinspire_slider_custom_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
         Svg("strip.svg", 512, 128);
         Svg("coffee.svg", 512, 160);

@@ -8,7 +8,6 @@
 #include "scenes/WorkRowBuilder.h"
 #include "screen/SliderCustom.h"
 #include "screen/WorkFormLittle.h"
-#include "screen/WorkSectionController.h"
 #include "support/FrameStepper.h"
 #include "screen/WorkRowsFixture.h"
 

@@ -18,6 +18,8 @@
 #include "platform/time/DeviceClock.h"
 #include "platform/widgets/Mask.h"
 #include "platform/widgets/ScrollRect.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/UiSystem.h"
 #include "scenes/FinancesTabBuilder.h"
@@ -67,6 +69,7 @@ protected:
         items_ = life->AddComponent<ItemsController>();
         life->AddComponent<Player>();
         ItemsController::UseCatalogue(ItemsController::LoadedCatalogue());
+        ArtController::LoadRegistry();
         Career();
         Player::Money(5000);
         canvas_ = UiBuilder::Canvas(scene, "Canvas");
@@ -122,12 +125,10 @@ protected:
         tab.sections[0]->SetState(State::Old);
         tab.sections[1]->SetState(State::Old);
         Work* main = ItemsController::CurrentWork();
-        Work* side = ItemsController::CurrentWorkAdditional();
         tab.sections[2]->SetDescription(LocalizationController::GetText(main->descriptionKey()));
         tab.sections[2]->SetState(State::Current);
         tab.sections[3]->SetState(State::Next);
         for (std::size_t i = 4; i < tab.sections.size(); ++i) tab.sections[i]->SetState(State::Future);
-        (void)side;
         for (WorkFormLittle* row : tab.rows) row->UpdateState();
         tab.layout->SetNow();
     }
@@ -160,9 +161,11 @@ TEST_F(WorkRowsDrawTest, TheWorkTabShowsTheCurrentSectionAndWhatIsNext) {
     EXPECT_EQ(tab.rows.size(), ItemsController::Works.size() + ItemsController::WorksAdditional.size());
     FrameStepper::Step(1);
     ShowCareer(tab);
-    FrameStepper::Step(2);
+    FrameStepper::Step(1);
     UiSystem::Layout();
     tab.layout->SetNow();
+    // The bars measure their windows as the last layout left them.
+    FrameStepper::Step(1);
     const OffscreenShot shot("work_tab");
     ASSERT_TRUE(shot.saved());
 

@@ -50,7 +50,10 @@ protected:
         platform::Scene& scene = LoadEmptyScene("Game");
         canvas_ = UiBuilder::Canvas(scene, "Canvas");
         canvas_->SetActive(false);
-        UiBuilder::Panel(canvas_, "Background", Palette::Deep())->gameObject().Transform().Stretch();
+        UiBuilder::Panel(canvas_, "Background", Palette::Deep())
+            ->gameObject()
+            .Transform()
+            .Stretch();
         BuildList();
         BuildCoin();
         BuildTabBar();

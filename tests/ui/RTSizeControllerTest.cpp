@@ -39,8 +39,8 @@ TEST_F(RTSizeControllerTest, SumsWithSpacingOnlyAfterTheFirstNonZeroSize) {
         float maxSize;
         float expected;
     };
-    for (const Case& c : {Case{{0, 40, 60}, 0, 105}, Case{{40, 0, 60}, 0, 110},
-                          Case{{40, 0, 60}, 100, 100}}) {
+    for (const Case& c :
+         {Case{{0, 40, 60}, 0, 105}, Case{{40, 0, 60}, 0, 110}, Case{{40, 0, 60}, 100, 100}}) {
         RTSizeController* box = Box(canvas, c.heights);
         box->maxSize = c.maxSize;
         box->gameObject().SetActive(true);
@@ -52,7 +52,8 @@ TEST_F(RTSizeControllerTest, TheBiggestChildWithExtraLengthAndAMinimum) {
     RTSizeController* box = Box(canvas, {30, 80, 50});
     box->checkAllChild = false;
     box->checkTheBiggestChild = true;
-    for (const auto& child : box->gameObject().Children()) box->ChildsRTToCheck.emplace_back(child.get());
+    for (const auto& child : box->gameObject().Children())
+        box->ChildsRTToCheck.emplace_back(child.get());
     box->additionalLength = 20;
     box->gameObject().SetActive(true);
     EXPECT_FLOAT_EQ(Height(box), 100);

@@ -96,7 +96,7 @@ def cup():
 
 def bar(colour):
     """The still experience-bar fill; it is stretched to the bar's length."""
-    return document([rect(0, 0, 64, 16, colour, 8, None), shine(6, 3, 52, 4)], width=64,
+    return document([rect(0, 0, 64, 16, colour, 0, None), shine(0, 3, 64, 4, 0)], width=64,
                     height=16)
 
 

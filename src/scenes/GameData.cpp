@@ -1,9 +1,10 @@
-#include "core/GameData.h"
+#include "scenes/GameData.h"
 
 #include "core/LifeTuning.h"
 #include "economy/DebuffManager.h"
 #include "economy/ItemsController.h"
 #include "persistence/ArtController.h"
+#include "scenes/GameScreenStyle.h"
 #include "shell/LocalizationController.h"
 
 void GameData::LoadAll() {
@@ -12,4 +13,5 @@ void GameData::LoadAll() {
     DebuffManager::LoadDebuffs();
     ArtController::LoadRegistry();
     LifeTuning::Load();
+    GameScreenStyle::Get();
 }

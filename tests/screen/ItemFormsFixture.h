@@ -1,0 +1,123 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "advertising/AdsController.h"
+#include "core/EventManager.h"
+#include "core/Player.h"
+#include "economy/Catalogue.h"
+#include "economy/Item.h"
+#include "economy/ItemsController.h"
+#include "persistence/ArtController.h"
+#include "persistence/SaveManager.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/MemoryPrefStore.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/UiSystem.h"
+#include "scenes/ItemCardBuilder.h"
+#include "scenes/ItemRowBuilder.h"
+#include "scenes/Palette.h"
+#include "scenes/UiBuilder.h"
+#include "screen/ItemFormBig.h"
+#include "screen/ItemFormLittle.h"
+#include "screen/UpdateManager.h"
+#include "shell/LocalizationController.h"
+#include "support/EngineTest.h"
+#include "support/FrameStepper.h"
+
+namespace testsupport {
+
+// The game's catalogue, texts and pictures on a 540 × 960 screen with the
+// screen refresh, a list that rows are built into and the item card over it,
+// for a fresh life in save 0 with no money. Nothing has started until the
+// first Settle, so the rows a test builds get the first full refresh.
+class ItemFormsFixture : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        savedW_ = platform::UiSystem::ScreenWidth();
+        savedH_ = platform::UiSystem::ScreenHeight();
+        platform::UiSystem::SetScreenSize(540, 960);
+        platform::SpriteLibrary::SetRoot(std::filesystem::path(COINSPIRE_DATA_DIR) / "art");
+        platform::Prefs::Use(&store_);
+        SaveManager::CurrentSaveIndex(0);
+        // The lists first: the controller reads this life's state into them.
+        ItemsController::UseCatalogue(ItemsController::LoadedCatalogue());
+        platform::Scene& scene = LoadEmptyScene("Game");
+        scene.CreateRoot("EventManager")->AddComponent<EventManager>();
+        scene.CreateRoot("LocalizationController")->AddComponent<LocalizationController>();
+        scene.CreateRoot("ArtController")->AddComponent<ArtController>();
+        platform::GameObject* life = scene.CreateRoot("Life");
+        life->AddComponent<ItemsController>();
+        life->AddComponent<Player>();
+        update_ = scene.CreateRoot("Screen")->AddComponent<UpdateManager>();
+        canvas_ = UiBuilder::Canvas(scene, "Canvas");
+        UiBuilder::Panel(canvas_, "Background", Palette::Deep())->gameObject().Transform().Stretch();
+        content_ = canvas_->CreateChild("List");
+        ItemRowBuilder::HangFromTop(content_->Transform(), 24, 24, 0);
+        card_ = ItemCardBuilder::Build(canvas_);
+        Player::Money(0);
+    }
+
+    void TearDown() override {
+        AdsController::adTypeBuffer = AdType::None;
+        ItemsController::UseCatalogue(empty_);
+        platform::UiSystem::SetScreenSize(savedW_, savedH_);
+        EngineTest::TearDown();
+        platform::Prefs::Use(nullptr);
+        SaveManager::CurrentSaveIndex(-1);
+    }
+
+    // The rows of a type in the list, known to the screen refresh.
+    std::vector<ItemFormLittle*> BuildRows(ItemType type) {
+        std::vector<ItemFormLittle*> rows =
+            ItemRowBuilder::BuildItemList(content_, ItemsController::GetItems(type));
+        for (ItemFormLittle* row : rows) update_->FormsOf(type).emplace_back(row);
+        return rows;
+    }
+
+    // A few frames with their layout passes, as the game runs them.
+    static void Settle(int frames = 3) {
+        for (int i = 0; i < frames; ++i) {
+            FrameStepper::Step();
+            platform::UiSystem::Layout();
+        }
+    }
+
+    // A real tap at the object's centre; a row below the screen's edge is
+    // scrolled up first.
+    void Tap(const platform::GameObject* object) {
+        platform::UiSystem::Layout();
+        const float bottom = object->Transform().ScreenRect().Bottom();
+        if (bottom > 900) {
+            content_->Transform().anchoredPosition.y -= (bottom - 600) * 2;
+            platform::UiSystem::Layout();
+        }
+        platform::Input::Tap(object->Transform().ScreenRect().Center());
+        Settle();
+    }
+
+    void TapGet() { Tap(&card_->ButtonGet->gameObject()); }
+
+    static bool Shown(const platform::Weak<platform::GameObject>& object) {
+        return object.Get() != nullptr && object->ActiveInHierarchy();
+    }
+
+    static Item* ItemAt(ItemType type, int index) { return ItemsController::GetItems(type)[index]; }
+
+    platform::MemoryPrefStore store_;
+    UpdateManager* update_ = nullptr;
+    platform::GameObject* canvas_ = nullptr;
+    platform::GameObject* content_ = nullptr;
+    ItemFormBig* card_ = nullptr;
+
+private:
+    Catalogue empty_;
+    int savedW_ = 0;
+    int savedH_ = 0;
+};
+
+}  // namespace testsupport
