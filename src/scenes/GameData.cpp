@@ -5,6 +5,7 @@
 #include "economy/ItemsController.h"
 #include "persistence/ArtController.h"
 #include "scenes/GameScreenStyle.h"
+#include "scenes/ItemFormStyle.h"
 #include "shell/LocalizationController.h"
 
 void GameData::LoadAll() {
@@ -14,4 +15,5 @@ void GameData::LoadAll() {
     ArtController::LoadRegistry();
     LifeTuning::Load();
     GameScreenStyle::Get();
+    ItemFormStyle::Get();
 }

@@ -56,8 +56,8 @@ GameObject* CentredLine(GameObject* content, const std::string& name, float heig
 }
 
 Text* LinePiece(GameObject* line, const std::string& name, float font, Color colour, bool bold,
-                float height) {
-    Text* label = UiBuilder::Label(line, name, "", font, colour, bold);
+                float height, const std::string& text = "") {
+    Text* label = UiBuilder::Label(line, name, text, font, colour, bold);
     label->wrap = false;
     label->gameObject().Transform().SetAnchored({0, 0.5f}, {0, 0}, {100, height}, {0, 0.5f});
     return label;
@@ -177,8 +177,8 @@ void ItemCardBuilder::BuildPrices(GameObject* content, ItemFormBig& card) {
     GameObject* prices = CentredLine(content, "Prices", PricesHeight);
     card.Cost = LinePiece(prices, "Cost", sizes.priceFont, Colours().price, true, PricesHeight);
     card.CostPlus = &LinePiece(prices, "Plus", sizes.priceFont, Colours().month, true,
-                               PricesHeight)->gameObject();
-    card.CostPlus->GetComponent<Text>()->text = "+";
+                               PricesHeight, "+")
+                         ->gameObject();
     card.CostMonth = LinePiece(prices, "Month", sizes.priceFont, Colours().normal, true,
                                PricesHeight);
     Localize(LinePiece(prices, "PerMonth", sizes.priceFont, Colours().month, false, PricesHeight),
@@ -226,7 +226,8 @@ void ItemCardBuilder::BuildButton(GameObject* content, ItemFormBig& card) {
     Image* ownedFace = UiBuilder::Panel(owned, "Face", Colours().ownedButton, ButtonCorner);
     ownedFace->gameObject().Transform().Stretch();
     ownedFace->raycastTarget = false;
-    Text* ownedLabel = UiBuilder::Label(owned, "Label", "", sizes.buttonFont, Colours().black, true);
+    Text* ownedLabel =
+        UiBuilder::Label(owned, "Label", "", sizes.buttonFont, Colours().black, true);
     ownedLabel->wrap = false;
     ownedLabel->gameObject().Transform().Stretch(16, 0, 16, 6);
     Localize(ownedLabel, "ItemCardYours");
@@ -242,9 +243,12 @@ void ItemCardBuilder::BuildButton(GameObject* content, ItemFormBig& card) {
     takeLabel->wrap = false;
     takeLabel->gameObject().Transform().Stretch(16, 0, 16, 10);
     Localize(takeLabel, "ItemCardGet");
-    // Without the money or the requirements the green face dims.
+    // Without the money or the requirements the face turns grey.
     button->targetGraphic = take;
-    button->disabledColor = {0.55f, 0.55f, 0.55f, 1};
+    button->disabledColor = Color::White();
+    card.ButtonGetImage = take;
+    card.SpriteButtonActive = Sprites().buttonActive;
+    card.SpriteButtonInactive = Sprites().buttonInactive;
     button->onClick.AddListener(&card, [owner = &card] { owner->ClickGet(); });
     card.ButtonGet = button;
     card.ButtonGetGO = &take->gameObject();

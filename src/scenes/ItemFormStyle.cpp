@@ -13,7 +13,9 @@ struct Reader {
     const Json& root;
     const std::filesystem::path& file;
 
-    Json Entry(const char* name) const { return DataFile::Get<Json>(root, name, file, "item forms"); }
+    Json Entry(const char* name) const {
+        return DataFile::Get<Json>(root, name, file, "item forms");
+    }
     float Number(const char* entry, const char* member) const {
         return DataFile::Get<float>(Entry(entry), member, file, entry);
     }

@@ -250,9 +250,7 @@ void ItemRowBuilder::BuildPrices(GameObject* texts, ItemFormLittle& form, const 
     free->gameObject().SetActive(false);
     form.FreeGO = &free->gameObject();
 
-    GameObject* owned = LineGroup(prices, "Owned");
-    LineIcon(owned, "Crown", Sprites().crown);
-    Localize(LineLabel(owned, "Label", Colours().price, true), "ItemRowPremium");
+    GameObject* owned = &LineIcon(prices, "Owned", Sprites().crown)->gameObject();
     owned->SetActive(false);
     form.OwnedGO = owned;
 
@@ -301,7 +299,8 @@ void ItemRowBuilder::BuildButton(GameObject* row, ItemFormLittle& form, const It
 
     GameObject* unavailable = face->gameObject().CreateChild("Unavailable");
     unavailable->Transform().Stretch();
-    Image* sign = UiBuilder::Picture(unavailable, "Sign", item.ByAds ? Sprites().ad : Sprites().lock);
+    Image* sign =
+        UiBuilder::Picture(unavailable, "Sign", item.ByAds ? Sprites().ad : Sprites().lock);
     sign->raycastTarget = false;
     sign->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {0, -4}, {64, 64});
     unavailable->SetActive(false);

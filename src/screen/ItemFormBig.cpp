@@ -135,7 +135,9 @@ void ItemFormBig::ShowItemPrices(const Item& item) {
     ShowMonth(F::GetString(item.costMonth));
     const std::string price = F::GetString(item.Cost());
     SetText(Cost, price);
-    if (platform::Text* cost = Cost.Get()) cost->gameObject().SetActive(price != "0" && !item.isPremium);
+    if (platform::Text* cost = Cost.Get()) {
+        cost->gameObject().SetActive(price != "0" && !item.isPremium);
+    }
     SetShown(CostPlus, item.Cost() != 0 && !item.isPremium);
 }
 
@@ -281,6 +283,9 @@ void ItemFormBig::CheckButton() {
     RevealDescription(reveal);
     if (RequirementBuffer.hasRequirement) enabled = MarkRequirements() && enabled;
     if (platform::Button* button = ButtonGet.Get()) button->interactable = enabled;
+    if (platform::Image* face = ButtonGetImage.Get()) {
+        face->sprite = enabled ? SpriteButtonActive : SpriteButtonInactive;
+    }
     if (CustomLayoutGroup* layout = layoutGroup.Get()) layout->SetNow();
     SizeHiddenBlock();
 }
@@ -412,7 +417,9 @@ void ItemFormBig::LocalizateTexts() {
         description = StudyBuffer->descriptionKey();
     }
     if (LocalizatedText* label = Name.Get()) label->SetText(name, LocalizeType::Items);
-    if (LocalizatedText* label = Description.Get()) label->SetText(description, LocalizeType::Items);
+    if (LocalizatedText* label = Description.Get()) {
+        label->SetText(description, LocalizeType::Items);
+    }
 }
 
 void ItemFormBig::RevealDescription(bool reveal) {
@@ -441,11 +448,4 @@ void ItemFormBig::SizeHiddenBlock() {
 bool ItemFormBig::IsButtonEnabled() const {
     const platform::Button* button = ButtonGet.Get();
     return button != nullptr && button->interactable;
-}
-
-std::string ItemFormBig::ShownKey() const {
-    if (ItemBuffer != nullptr) return ItemBuffer->CommonKey();
-    if (WorkBuffer != nullptr) return WorkBuffer->CommonKey();
-    if (StudyBuffer != nullptr) return StudyBuffer->CommonKey();
-    return "";
 }

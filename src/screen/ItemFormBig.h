@@ -71,6 +71,10 @@ public:
     platform::Weak<platform::GameObject> PurchasedGO;
     platform::Weak<platform::GameObject> GetTextGO;
     platform::Weak<platform::Button> ButtonGet;
+    // The take look's face, green while the button takes the entry.
+    platform::Weak<platform::Image> ButtonGetImage;
+    std::string SpriteButtonActive = "ui/button_get_active.svg";
+    std::string SpriteButtonInactive = "ui/button_get_inactive.svg";
     platform::Weak<platform::GameObject> ButtonGetGO;
     platform::Weak<platform::GameObject> ButtonActiveGO;
     platform::Weak<platform::GameObject> RequirementsParent;
@@ -96,8 +100,6 @@ public:
 
     // Whether the button takes the entry now.
     bool IsButtonEnabled() const;
-    // What the card shows, for the state dump: "" while closed.
-    std::string ShownKey() const;
 
 protected:
     void OnEnable() override;

@@ -71,14 +71,19 @@ void ItemFormLittle::Start() {
 }
 
 // Texts are measured at the width the last layout pass gave them, which a row
-// that has just appeared does not have yet.
+// that has just appeared may not have yet.
 void ItemFormLittle::OnEnable() {
-    if (item != nullptr) StartRoutine(RelayoutNextFrameC());
+    if (item != nullptr) StartRoutine(RelayoutWhenMeasuredC());
 }
 
-platform::Routine ItemFormLittle::RelayoutNextFrameC() {
-    co_await platform::NextFrame{};
+platform::Routine ItemFormLittle::RelayoutWhenMeasuredC() {
+    co_await platform::WaitWhile{[this] { return !IsMeasured(); }};
     Relayout();
+}
+
+bool ItemFormLittle::IsMeasured() {
+    LocalizatedText* name = Name.Get();
+    return name == nullptr || name->LabelRect().Size().x > 0;
 }
 
 bool ItemFormLittle::IsAdItem() const { return item->ByAds; }

@@ -100,5 +100,6 @@ private:
     void ShowAdCounter();
     void SizeHiddenBlock();
     void Relayout();
-    platform::Routine RelayoutNextFrameC();
+    bool IsMeasured();
+    platform::Routine RelayoutWhenMeasuredC();
 };

@@ -19,7 +19,8 @@ void SetShown(const platform::Weak<platform::GameObject>& object, bool shown) {
 }  // namespace
 
 void RequirementForm::OnEnable() {
-    KeepWhileEnabled(LocalizationController::LanguageChanged.Connect(this, [this] { Localizate(); }));
+    KeepWhileEnabled(
+        LocalizationController::LanguageChanged.Connect(this, [this] { Localizate(); }));
 }
 
 void RequirementForm::Initiate(const Item* needed) {
@@ -50,8 +51,9 @@ void RequirementForm::Localizate() {
         Show(categoryKeys[type], CategorySprites[type],
              LocalizationController::GetText(item->nameKey()));
     } else if (work != nullptr) {
+        // The months read as the work rows write them: "6 mo.".
         Show(work->nameKey(), WorkSprite,
-             std::to_string(value) + LocalizationController::GetText("month"));
+             std::to_string(value) + " " + LocalizationController::GetText("month"));
     } else if (study != nullptr) {
         Show("Study", StudySprite, LocalizationController::GetText(study->nameKey()));
     } else {

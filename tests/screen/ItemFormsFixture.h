@@ -17,6 +17,7 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/UiSystem.h"
+#include "scenes/GameData.h"
 #include "scenes/ItemCardBuilder.h"
 #include "scenes/ItemRowBuilder.h"
 #include "scenes/Palette.h"
@@ -45,7 +46,7 @@ protected:
         platform::Prefs::Use(&store_);
         SaveManager::CurrentSaveIndex(0);
         // The lists first: the controller reads this life's state into them.
-        ItemsController::UseCatalogue(ItemsController::LoadedCatalogue());
+        GameData::LoadAll();
         platform::Scene& scene = LoadEmptyScene("Game");
         scene.CreateRoot("EventManager")->AddComponent<EventManager>();
         scene.CreateRoot("LocalizationController")->AddComponent<LocalizationController>();
@@ -55,7 +56,10 @@ protected:
         life->AddComponent<Player>();
         update_ = scene.CreateRoot("Screen")->AddComponent<UpdateManager>();
         canvas_ = UiBuilder::Canvas(scene, "Canvas");
-        UiBuilder::Panel(canvas_, "Background", Palette::Deep())->gameObject().Transform().Stretch();
+        UiBuilder::Panel(canvas_, "Background", Palette::Deep())
+            ->gameObject()
+            .Transform()
+            .Stretch();
         content_ = canvas_->CreateChild("List");
         ItemRowBuilder::HangFromTop(content_->Transform(), 24, 24, 0);
         card_ = ItemCardBuilder::Build(canvas_);
