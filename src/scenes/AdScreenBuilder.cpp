@@ -30,12 +30,6 @@ constexpr float CoinSize = 240;
 constexpr float CoinRestY = PiggyY - PiggySize.y / 2 + PiggySize.y * 48 / 240;
 
 // The label looks its text up in the Common table whenever it is shown.
-void Localize(Text* label, const char* key) {
-    auto* localized = label->gameObject().AddComponent<LocalizatedText>();
-    localized->key = key;
-    localized->localizeType = LocalizeType::Common;
-}
-
 Image* Round(GameObject* parent, const char* name, Color color, float size) {
     return UiBuilder::Panel(parent, name, color, size / 2);
 }
@@ -168,7 +162,7 @@ GameObject* AdScreenBuilder::BuildNoAdsNotice(GameObject* canvas, AdsController&
 
     Button* ok = UiBuilder::TextButton(&card->gameObject(), "Ok", "", Palette::Mint());
     ok->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -50}, {420, 130}, {0.5f, 1});
-    Localize(ok->gameObject().Find("Label")->GetComponent<Text>(), "OK");
+    UiBuilder::Localize(ok->gameObject().Find("Label")->GetComponent<Text>(), "OK");
     ok->onClick.AddListener(ok, [panel] { panel->SetActive(false); });
     ads.NoAdsGO = panel;
     return panel;
@@ -177,6 +171,6 @@ GameObject* AdScreenBuilder::BuildNoAdsNotice(GameObject* canvas, AdsController&
 Text* AdScreenBuilder::Localized(GameObject* parent, const char* name, const char* key,
                                  float fontSize, bool bold) {
     Text* label = UiBuilder::Label(parent, name, "", fontSize, Color::White(), bold);
-    Localize(label, key);
+    UiBuilder::Localize(label, key);
     return label;
 }

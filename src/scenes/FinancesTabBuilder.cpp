@@ -30,12 +30,6 @@ constexpr float NameFont = 38;
 constexpr float CaptionFont = 30;
 constexpr float ValueFont = 42;
 
-void Localize(Text* label, const std::string& key) {
-    auto* localized = label->gameObject().AddComponent<LocalizatedText>();
-    localized->key = key;
-    localized->localizeType = LocalizeType::Common;
-}
-
 Text* LeftLabel(GameObject* parent, const std::string& name, float font, Color color, bool bold) {
     Text* label = UiBuilder::Label(parent, name, "", font, color, bold);
     label->align = HAlign::Left;
@@ -65,7 +59,7 @@ LineParts Line(GameObject* list, const std::string& name, const std::string& cap
     GameObject* group = &face->gameObject();
     Text* caption = LeftLabel(group, "Caption", CaptionFont, Palette::Mist(), false);
     caption->gameObject().Transform().Stretch(Margin, 8, ValueWidth + Margin, LineHeight - 46);
-    Localize(caption, captionKey);
+    UiBuilder::Localize(caption, captionKey);
     Text* label = LeftLabel(group, "Name", NameFont, Color::White(), true);
     label->gameObject().Transform().Stretch(Margin, 44, ValueWidth + Margin, 8);
     Text* value = UiBuilder::Label(group, "Value", "", ValueFont, valueColour, true);
@@ -105,7 +99,7 @@ FinancesTab* FinancesTabBuilder::Build(GameObject* parent) {
 void FinancesTabBuilder::BuildHeader(GameObject* card, FinancesTab& tab) {
     Text* title = LeftLabel(card, "Title", TitleFont, Palette::Gold(), true);
     HangFromTop(title->gameObject().Transform(), Margin + 10, HeaderHeight + Margin, HeaderHeight);
-    Localize(title, "FinancesTitle");
+    UiBuilder::Localize(title, "FinancesTitle");
 
     Button* close = UiBuilder::TextButton(card, "Close", "\xC3\x97", Palette::Slate());
     close->gameObject().Transform().SetAnchored({1, 0}, {-Margin, 20}, {88, 88}, {1, 0});
@@ -172,7 +166,7 @@ void FinancesTabBuilder::BuildTotal(GameObject* card, FinancesTab& tab) {
     GameObject* total = &face->gameObject();
     Text* caption = LeftLabel(total, "Caption", NameFont, Color::White(), true);
     caption->gameObject().Transform().Stretch(Margin, 0, ValueWidth + Margin, 0);
-    Localize(caption, "FinancesTotal");
+    UiBuilder::Localize(caption, "FinancesTotal");
     Text* value = UiBuilder::Label(total, "Value", "", TitleFont, Palette::Gold(), true);
     value->align = HAlign::Right;
     value->wrap = false;
@@ -186,7 +180,7 @@ Button* FinancesTabBuilder::BuildOpenButton(GameObject* parent, FinancesTab& tab
     Text* label = button->gameObject().Find("Label")->GetComponent<Text>();
     label->fontSize = NameFont;
     label->wrap = false;
-    Localize(label, "FinancesButton");
+    UiBuilder::Localize(label, "FinancesButton");
     FinancesTab* owner = &tab;
     button->onClick.AddListener(owner, [owner] { owner->Show(); });
     return button;

@@ -42,16 +42,10 @@ const GameScreenStyle& Style() {
 constexpr std::array<const char*, GameScreenStyle::TabCount> TabKeys = {
     "TabThings", "TabFamily", "TabLife", "TabCareer", "TabHealth"};
 
-void Localize(Text* label, const std::string& key) {
-    auto* localized = label->gameObject().AddComponent<LocalizatedText>();
-    localized->key = key;
-    localized->localizeType = LocalizeType::Common;
-}
-
 Text* Caption(GameObject* parent, const std::string& name, const std::string& key, float size,
               Color color = Color::White()) {
     Text* label = UiBuilder::Label(parent, name, "", size, color, true);
-    Localize(label, key);
+    UiBuilder::Localize(label, key);
     return label;
 }
 
@@ -333,7 +327,7 @@ void GameScreenBuilder::BuildCareerPage(GameObject* page, UpdateManager& update)
     const float m = Style().margin;
     Button* studies = UiBuilder::TextButton(page, "Studies", "", Palette::Sky());
     PlaceTopLeft(&studies->gameObject(), {m, m}, {1080 - 2 * m, 110});
-    Localize(studies->gameObject().Find("Label")->GetComponent<Text>(), "SubTabStudies");
+    UiBuilder::Localize(studies->gameObject().Find("Label")->GetComponent<Text>(), "SubTabStudies");
     studies->onClick.AddListener(studies, [] { SubTab::Instance()->Show(SubTab::Studies); });
     GameObject* content = ScrollList(page, 110 + 2 * m);
     const WorkRowBuilder::WorkTab tab = WorkRowBuilder::BuildWorkTab(content);

@@ -30,12 +30,6 @@ const ItemFormStyle::Card& Sizes() { return ItemFormStyle::Get().card; }
 const ItemFormStyle::Colours& Colours() { return ItemFormStyle::Get().colours; }
 const ItemFormStyle::Sprites& Sprites() { return ItemFormStyle::Get().sprites; }
 
-void Localize(Text* label, const std::string& key) {
-    auto* localized = label->gameObject().AddComponent<LocalizatedText>();
-    localized->key = key;
-    localized->localizeType = LocalizeType::Common;
-}
-
 CustomLayoutGroup* Stack(GameObject* object, CustomLayoutGroup::CustomLayoutType type,
                          float spacing) {
     auto* group = object->AddComponent<CustomLayoutGroup>();
@@ -181,14 +175,14 @@ void ItemCardBuilder::BuildPrices(GameObject* content, ItemFormBig& card) {
                          ->gameObject();
     card.CostMonth = LinePiece(prices, "Month", sizes.priceFont, Colours().normal, true,
                                PricesHeight);
-    Localize(LinePiece(prices, "PerMonth", sizes.priceFont, Colours().month, false, PricesHeight),
+    UiBuilder::Localize(LinePiece(prices, "PerMonth", sizes.priceFont, Colours().month, false, PricesHeight),
              "ItemRowPerMonth");
     card.CostGO = prices;
 
     GameObject* purchased = CentredLine(content, "Purchased", PurchasedHeight);
     Image* crown = UiBuilder::Picture(purchased, "Crown", Sprites().crown);
     crown->gameObject().Transform().SetAnchored({0, 0.5f}, {0, 0}, {56, 56}, {0, 0.5f});
-    Localize(LinePiece(purchased, "Label", sizes.lineFont, Colours().price, true, PurchasedHeight),
+    UiBuilder::Localize(LinePiece(purchased, "Label", sizes.lineFont, Colours().price, true, PurchasedHeight),
              "ItemCardPremium");
     purchased->SetActive(false);
     card.PurchasedGO = purchased;
@@ -202,7 +196,7 @@ void ItemCardBuilder::BuildRequirements(GameObject* content, ItemFormBig& card) 
     Text* title = UiBuilder::Label(list, "Title", "", Sizes().lineFont, Colours().month, true);
     title->align = HAlign::Left;
     ItemRowBuilder::HangFromTop(title->gameObject().Transform(), 0, 0, Sizes().lineFont);
-    Localize(title, "ItemCardRequirements");
+    UiBuilder::Localize(title, "ItemCardRequirements");
     list->SetActive(false);
     card.RequirementsParent = list;
 }
@@ -219,7 +213,7 @@ void ItemCardBuilder::BuildButton(GameObject* content, ItemFormBig& card) {
                                   Colours().month, true);
     past->wrap = false;
     past->gameObject().Transform().Stretch(16, 0, 16, 6);
-    Localize(past, "ItemCardPast");
+    UiBuilder::Localize(past, "ItemCardPast");
 
     GameObject* owned = plate->gameObject().CreateChild("Owned");
     owned->Transform().Stretch();
@@ -230,7 +224,7 @@ void ItemCardBuilder::BuildButton(GameObject* content, ItemFormBig& card) {
         UiBuilder::Label(owned, "Label", "", sizes.buttonFont, Colours().black, true);
     ownedLabel->wrap = false;
     ownedLabel->gameObject().Transform().Stretch(16, 0, 16, 6);
-    Localize(ownedLabel, "ItemCardYours");
+    UiBuilder::Localize(ownedLabel, "ItemCardYours");
     owned->SetActive(false);
     card.ButtonActiveGO = owned;
 
@@ -242,7 +236,7 @@ void ItemCardBuilder::BuildButton(GameObject* content, ItemFormBig& card) {
         UiBuilder::Label(&take->gameObject(), "Label", "", sizes.buttonFont, Color::White(), true);
     takeLabel->wrap = false;
     takeLabel->gameObject().Transform().Stretch(16, 0, 16, 10);
-    Localize(takeLabel, "ItemCardGet");
+    UiBuilder::Localize(takeLabel, "ItemCardGet");
     // Without the money or the requirements the face turns grey.
     button->targetGraphic = take;
     button->disabledColor = Color::White();

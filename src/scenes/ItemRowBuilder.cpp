@@ -27,12 +27,6 @@ const ItemFormStyle::Row& Sizes() { return ItemFormStyle::Get().row; }
 const ItemFormStyle::Colours& Colours() { return ItemFormStyle::Get().colours; }
 const ItemFormStyle::Sprites& Sprites() { return ItemFormStyle::Get().sprites; }
 
-void Localize(Text* label, const std::string& key) {
-    auto* localized = label->gameObject().AddComponent<LocalizatedText>();
-    localized->key = key;
-    localized->localizeType = LocalizeType::Common;
-}
-
 GameObject* Strip(GameObject* parent, const std::string& name, float left, float right,
                   float height) {
     GameObject* object = parent->CreateChild(name);
@@ -167,7 +161,7 @@ void ItemRowBuilder::BuildActiveMark(GameObject* row, ItemFormLittle& form) {
                                    Colours().black, true);
     label->wrap = false;
     label->gameObject().Transform().Stretch(10, 0, 10, 4);
-    Localize(label, "ItemRowYours");
+    UiBuilder::Localize(label, "ItemRowYours");
     active->SetActive(false);
     form.ActiveGO = active;
 }
@@ -246,7 +240,7 @@ void ItemRowBuilder::BuildPrices(GameObject* texts, ItemFormLittle& form, const 
     form.PriceGO = price;
 
     Text* free = LineLabel(prices, "Free", Colours().free, true);
-    Localize(free, "ItemRowFree");
+    UiBuilder::Localize(free, "ItemRowFree");
     free->gameObject().SetActive(false);
     form.FreeGO = &free->gameObject();
 
@@ -256,7 +250,7 @@ void ItemRowBuilder::BuildPrices(GameObject* texts, ItemFormLittle& form, const 
 
     GameObject* month = LineGroup(prices, "Month");
     form.CostMonth = LineLabel(month, "Value", Colours().month, false);
-    Localize(LineLabel(month, "PerMonth", Colours().month, false), "ItemRowPerMonth");
+    UiBuilder::Localize(LineLabel(month, "PerMonth", Colours().month, false), "ItemRowPerMonth");
 
     if (item.ByAds) BuildAdCounter(prices, form);
 }
@@ -294,7 +288,7 @@ void ItemRowBuilder::BuildButton(GameObject* row, ItemFormLittle& form, const It
                                    Color::White(), true);
     label->wrap = false;
     label->gameObject().Transform().Stretch(10, 0, 10, 8);
-    Localize(label, IsFree(item) ? "ItemRowTake" : "ItemRowBuy");
+    UiBuilder::Localize(label, IsFree(item) ? "ItemRowTake" : "ItemRowBuy");
     form.AvailableGO = &label->gameObject();
 
     GameObject* unavailable = face->gameObject().CreateChild("Unavailable");

@@ -31,12 +31,6 @@ constexpr float NameFont = 40;
 constexpr float ButtonFont = 40;
 constexpr float InfoFont = 40;
 
-void Localize(Text* label, const std::string& key) {
-    auto* localized = label->gameObject().AddComponent<LocalizatedText>();
-    localized->key = key;
-    localized->localizeType = LocalizeType::Common;
-}
-
 // The right-hand place of a row, where the use button and the wait share room.
 void PlaceRight(GameObject* object) {
     object->Transform().SetAnchored({1, 0.5f}, {-Margin, 0}, {UseWidth, UseHeight}, {1, 0.5f});
@@ -82,7 +76,7 @@ void QuickPanelBuilder::BuildTab(GameObject* header, HealthMoodSwitcher& switche
     label->align = HAlign::Left;
     label->wrap = false;
     label->gameObject().Transform().Stretch(84, 0, 10, 0);
-    Localize(label, isHealth ? "QuickTabHealth" : "QuickTabMood");
+    UiBuilder::Localize(label, isHealth ? "QuickTabHealth" : "QuickTabMood");
     // The icon button's own picture is not used: the tab shows icon and word.
     face->Find("Icon")->SetActive(false);
 
@@ -210,7 +204,7 @@ void QuickPanelBuilder::BuildUse(GameObject* row, QuickFormLittle& form) {
     Text* label =
         UiBuilder::Label(&face->gameObject(), "Label", "", ButtonFont, Color::White(), true);
     label->gameObject().Transform().Stretch(12, 0, 12, 6);
-    Localize(label, "QuickGet");
+    UiBuilder::Localize(label, "QuickGet");
     QuickFormLittle* owner = &form;
     button->onClick.AddListener(owner, [owner] { owner->ClickButton(); });
     form.GetButton = button;

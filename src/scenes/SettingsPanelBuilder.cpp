@@ -30,12 +30,6 @@ const Color Veil{0, 0, 0, 0.62f};
 const Color SwitchOff = Color::FromHex("#0A1622");
 const Color Knob = Color::FromHex("#F4F7FA");
 
-void Localize(Text* label, const std::string& key) {
-    auto* localized = label->gameObject().AddComponent<LocalizatedText>();
-    localized->key = key;
-    localized->localizeType = LocalizeType::Common;
-}
-
 Text* ButtonLabel(Button* button) {
     return button->gameObject().Find("Label")->GetComponent<Text>();
 }
@@ -43,7 +37,7 @@ Text* ButtonLabel(Button* button) {
 Button* KeyedButton(GameObject* parent, const std::string& name, const std::string& key,
                     Color face) {
     Button* button = UiBuilder::TextButton(parent, name, "", face);
-    Localize(ButtonLabel(button), key);
+    UiBuilder::Localize(ButtonLabel(button), key);
     return button;
 }
 
@@ -101,7 +95,7 @@ void SettingsPanelBuilder::BuildCard(GameObject* panel, Settings& settings) {
     Text* title = UiBuilder::Label(face, "Title", "", 72, Palette::Gold(), true);
     title->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 60}, {CardSize.x - 300, 110},
                                                 {0.5f, 0});
-    Localize(title, "Settings");
+    UiBuilder::Localize(title, "Settings");
 
     Button* close = UiBuilder::TextButton(face, "Close", "\xC3\x97", Palette::Slate());
     close->gameObject().Transform().SetAnchored({1, 0}, {-40, 40}, {130, 130}, {1, 0});
@@ -141,7 +135,7 @@ Toggle* SettingsPanelBuilder::BuildSwitchRow(GameObject* list, const std::string
     Text* label = UiBuilder::Label(&row->gameObject(), "Label", "", 54, Palette::Mist());
     label->align = HAlign::Left;
     label->gameObject().Transform().Stretch(44, 0, SwitchSize.x + 60, 0);
-    Localize(label, key);
+    UiBuilder::Localize(label, key);
     return BuildSwitch(&row->gameObject());
 }
 
@@ -169,7 +163,7 @@ void SettingsPanelBuilder::BuildLanguageRow(GameObject* list, Settings& settings
     Text* label = UiBuilder::Label(face, "Label", "", 54, Palette::Mist());
     label->align = HAlign::Left;
     label->gameObject().Transform().SetAnchored({0, 0}, {44, 10}, {RowWidth - 88, 110}, {0, 0});
-    Localize(label, "SettingsLanguage");
+    UiBuilder::Localize(label, "SettingsLanguage");
 
     struct Choice {
         const char* name;
@@ -219,11 +213,11 @@ void SettingsPanelBuilder::BuildConfirmErase(GameObject* panel, Settings& settin
     Text* title = UiBuilder::Label(face, "Title", "", 58, Palette::Heart(), true);
     title->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 40}, {ConfirmSize.x - 80, 160},
                                                 {0.5f, 0});
-    Localize(title, "EraseTitle");
+    UiBuilder::Localize(title, "EraseTitle");
     Text* body = UiBuilder::Label(face, "Text", "", 46, Palette::Mist());
     body->lineSpacing = 1.1f;
     body->gameObject().Transform().Stretch(60, 220, 60, 210);
-    Localize(body, "EraseText");
+    UiBuilder::Localize(body, "EraseText");
 
     Button* no = KeyedButton(face, "Keep", "EraseNo", Palette::Slate());
     no->gameObject().Transform().SetAnchored({0.5f, 1}, {-190, -50}, {350, 130}, {0.5f, 1});

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/CanvasScaler.h"
+#include "shell/LocalizatedText.h"
 
 using namespace platform;
 
@@ -53,6 +54,12 @@ Button* UiBuilder::IconButton(GameObject* parent, const std::string& name, const
     button->targetGraphic = face;
     Picture(&face->gameObject(), "Icon", sprite)->gameObject().Transform().Stretch(18, 18, 18, 18);
     return button;
+}
+
+void UiBuilder::Localize(Text* label, const std::string& key) {
+    auto* localized = label->gameObject().AddComponent<LocalizatedText>();
+    localized->key = key;
+    localized->localizeType = LocalizeType::Common;
 }
 
 Button* UiBuilder::TextButton(GameObject* parent, const std::string& name, const std::string& text,

@@ -28,6 +28,8 @@ public:
     // A round button showing a picture.
     static platform::Button* IconButton(platform::GameObject* parent, const std::string& name,
                                         const std::string& sprite, platform::Color background);
+    // Binds a label to a text key of the common table, following the language.
+    static void Localize(platform::Text* label, const std::string& key);
     static platform::Button* TextButton(platform::GameObject* parent, const std::string& name,
                                         const std::string& text, platform::Color background,
                                         platform::Color textColor = platform::Color::White());

@@ -48,12 +48,6 @@ constexpr const char* StudySprite = "ui/study_cap.svg";
 constexpr const char* LockSprite = "ui/lock.svg";
 constexpr const char* CoinSprite = "icons/money.svg";
 
-void Localize(Text* label, const std::string& key) {
-    auto* localized = label->gameObject().AddComponent<LocalizatedText>();
-    localized->key = key;
-    localized->localizeType = LocalizeType::Common;
-}
-
 // A child spanning its parent's width, hung from the top at a fixed height:
 // what the vertical layout groups stack.
 GameObject* Strip(GameObject* parent, const std::string& name, float height, float inset = 0) {
@@ -100,7 +94,7 @@ GameObject* Mark(GameObject* row, const std::string& name, const std::string& ke
     Text* label = UiBuilder::Label(&face->gameObject(), "Label", "", MarkFont, textColour, true);
     label->wrap = false;
     label->gameObject().Transform().Stretch(10, 0, 10, 4);
-    Localize(label, key);
+    UiBuilder::Localize(label, key);
     return &face->gameObject();
 }
 
@@ -180,7 +174,7 @@ WorkSectionController* WorkRowBuilder::BuildSection(GameObject* content, int sec
     Text* name = LeftLabel(&title->gameObject(), "Name", TitleFont, Color::White(), true);
     name->wrap = false;
     name->gameObject().Transform().Stretch(Margin + 70, 0, Margin, 4);
-    Localize(name, "WorkSection" + number);
+    UiBuilder::Localize(name, "WorkSection" + number);
 
     BuildSectionTexts(root, *controller);
     BuildMap(root, *controller);
@@ -199,7 +193,7 @@ void WorkRowBuilder::BuildSectionTexts(GameObject* root, WorkSectionController& 
         card->raycastTarget = false;
         Text* caption = LeftLabel(group, "Caption", DescriptionFont, Palette::Gold(), true);
         caption->gameObject().Transform().Stretch(Margin, 10, Margin, TextHeight - 50);
-        Localize(caption, additional ? "WorkSectionSideNow" : "WorkSectionMainNow");
+        UiBuilder::Localize(caption, additional ? "WorkSectionSideNow" : "WorkSectionMainNow");
         Text* text = LeftLabel(group, "Description", DescriptionFont, Palette::Mist(), false);
         text->valign = VAlign::Top;
         text->gameObject().Transform().Stretch(Margin, 52, Margin, 8);
@@ -225,7 +219,7 @@ void WorkRowBuilder::BuildMap(GameObject* root, WorkSectionController& controlle
     lock->gameObject().Transform().SetAnchored({0, 0.5f}, {Margin + 10, 0}, {110, 110}, {0, 0.5f});
     Text* text = LeftLabel(map, "Text", InfoFont, Palette::Mist(), false);
     text->gameObject().Transform().Stretch(Margin + 150, 10, Margin, 10);
-    Localize(text, "WorkSectionLocked");
+    UiBuilder::Localize(text, "WorkSectionLocked");
     controller.mapPartGO = map;
 }
 
@@ -242,7 +236,7 @@ void WorkRowBuilder::BuildWorks(GameObject* root, int section, WorkSectionContro
                                 Palette::Gold(), true);
         title->gameObject().Transform().Stretch(Margin, 14, Margin, 0);
         title->valign = VAlign::Bottom;
-        Localize(title, "WorkSideTitle");
+        UiBuilder::Localize(title, "WorkSideTitle");
     }
     for (Work* work : side) rows.push_back(BuildWorkRow(works, *work));
     group->Initiate();
@@ -384,7 +378,7 @@ void WorkRowBuilder::BuildStudyInfo(GameObject* row, StudyFormLittle& form) {
     Text* caption = LeftLabel(months, "Caption", InfoFont, Palette::Mist(), false);
     caption->wrap = false;
     caption->gameObject().Transform().Stretch(0, 0, 70, 0);
-    Localize(caption, "StudyMonthsLeft");
+    UiBuilder::Localize(caption, "StudyMonthsLeft");
     Text* left = UiBuilder::Label(months, "Left", "", InfoFont, Color::White(), true);
     left->align = HAlign::Right;
     left->wrap = false;
@@ -403,7 +397,7 @@ void WorkRowBuilder::BuildStudyGet(GameObject* row, StudyFormLittle& form) {
                                    true);
     label->wrap = false;
     label->gameObject().Transform().Stretch(12, 0, 12, 6);
-    Localize(label, "StudyGet");
+    UiBuilder::Localize(label, "StudyGet");
     Image* lock = UiBuilder::Picture(&face->gameObject(), "Lock", LockSprite);
     lock->gameObject().Transform().SetAnchored({1, 0}, {14, -14}, {52, 52}, {1, 0});
     form.GetGO = &face->gameObject();
@@ -418,7 +412,7 @@ void WorkRowBuilder::BuildStudyActive(GameObject* row, StudyFormLittle& form) {
     Text* label = UiBuilder::Label(active, "Label", "", MarkFont, Palette::Gold(), true);
     label->wrap = false;
     label->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 0}, {StatusWidth, 44}, {0.5f, 0});
-    Localize(label, "StudyActive");
+    UiBuilder::Localize(label, "StudyActive");
     Slider* bar = Bar(active, Palette::Sky());
     bar->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 50}, {StatusWidth, BarHeight},
                                               {0.5f, 0});
@@ -432,7 +426,7 @@ void WorkRowBuilder::BuildStudyActive(GameObject* row, StudyFormLittle& form) {
     Text* reward = UiBuilder::Label(adFace, "Reward", "", MarkFont - 4, Color::White(), true);
     reward->wrap = false;
     reward->gameObject().Transform().Stretch(60, 0, 8, 4);
-    Localize(reward, "StudyAdMonth");
+    UiBuilder::Localize(reward, "StudyAdMonth");
     StudyFormLittle* owner = &form;
     ad->onClick.AddListener(owner, [owner] { owner->ClickAdButton(true); });
     form.AdButton = adFace;
