@@ -109,13 +109,8 @@ void FinancesTabBuilder::BuildHeader(GameObject* card, FinancesTab& tab) {
 
 // The lines scroll when the month holds more flows than the card shows.
 void FinancesTabBuilder::BuildLines(GameObject* card, FinancesTab& tab) {
-    GameObject* view = card->CreateChild("Lines");
-    view->Transform().Stretch(Margin, HeaderHeight, Margin, TotalHeight + Margin);
-    view->AddComponent<Mask>();
-    auto* scroll = view->AddComponent<ScrollRect>();
-    GameObject* list = view->CreateChild("List");
-    HangFromTop(list->Transform(), 0, 0, 0);
-    scroll->content = list;
+    GameObject* list = UiBuilder::ScrollList(card, "Lines", "List");
+    list->Parent()->Transform().Stretch(Margin, HeaderHeight, Margin, TotalHeight + Margin);
 
     const Color spent = Palette::Heart();
     const Color earned = Color::White();

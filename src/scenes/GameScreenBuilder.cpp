@@ -54,20 +54,10 @@ void PlaceTopLeft(GameObject* object, Vec2 position, Vec2 size) {
     object->Transform().SetAnchored({0, 0}, position, size, {0, 0});
 }
 
-// A scrolling view over the parent; returns its content, which hangs from
-// the top and is stacked by whoever fills it.
+// A scrolling view below the given top of the parent; returns its content.
 GameObject* ScrollList(GameObject* parent, float top) {
-    GameObject* view = parent->CreateChild("List");
-    view->Transform().Stretch(0, top, 0, 0);
-    view->AddComponent<Mask>();
-    auto* scroll = view->AddComponent<ScrollRect>();
-    GameObject* content = view->CreateChild("Content");
-    RectTransform& rect = content->Transform();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 0};
-    rect.pivot = {0.5f, 0};
-    rect.sizeDelta = {0, 0};
-    scroll->content = content;
+    GameObject* content = UiBuilder::ScrollList(parent, "List");
+    content->Parent()->Transform().Stretch(0, top, 0, 0);
     return content;
 }
 

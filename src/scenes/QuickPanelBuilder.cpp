@@ -112,18 +112,10 @@ void QuickPanelBuilder::BuildAdButton(GameObject* header, HealthMoodSwitcher& sw
 
 GameObject* QuickPanelBuilder::BuildList(GameObject* root, const std::string& name,
                                          const std::vector<Quick*>& quicks) {
-    GameObject* view = root->CreateChild(name);
+    GameObject* content = UiBuilder::ScrollList(root, name);
+    GameObject* view = content->Parent();
     view->Transform().Stretch(Margin, HeaderHeight + 6, Margin, 0);
-    view->AddComponent<Mask>();
-    auto* scroll = view->AddComponent<ScrollRect>();
-    GameObject* content = view->CreateChild("Content");
-    RectTransform& rect = content->Transform();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 0};
-    rect.pivot = {0.5f, 0};
-    rect.anchoredPosition = {0, 0};
-    rect.sizeDelta = {0, quicks.size() * (RowHeight + RowGap)};
-    scroll->content = content;
+    content->Transform().sizeDelta = {0, quicks.size() * (RowHeight + RowGap)};
     for (std::size_t i = 0; i < quicks.size(); ++i) {
         BuildRow(content, *quicks[i], i * (RowHeight + RowGap));
     }

@@ -2,6 +2,8 @@
 
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/CanvasScaler.h"
+#include "platform/widgets/Mask.h"
+#include "platform/widgets/ScrollRect.h"
 #include "shell/LocalizatedText.h"
 
 using namespace platform;
@@ -54,6 +56,23 @@ Button* UiBuilder::IconButton(GameObject* parent, const std::string& name, const
     button->targetGraphic = face;
     Picture(&face->gameObject(), "Icon", sprite)->gameObject().Transform().Stretch(18, 18, 18, 18);
     return button;
+}
+
+GameObject* UiBuilder::ScrollList(GameObject* parent, const std::string& viewName,
+                                  const std::string& contentName) {
+    GameObject* view = parent->CreateChild(viewName);
+    view->Transform().Stretch();
+    view->AddComponent<Mask>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* content = view->CreateChild(contentName);
+    RectTransform& rect = content->Transform();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 0};
+    rect.pivot = {0.5f, 0};
+    rect.anchoredPosition = {0, 0};
+    rect.sizeDelta = {0, 0};
+    scroll->content = content;
+    return content;
 }
 
 void UiBuilder::Localize(Text* label, const std::string& key) {

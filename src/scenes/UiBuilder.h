@@ -28,6 +28,10 @@ public:
     // A round button showing a picture.
     static platform::Button* IconButton(platform::GameObject* parent, const std::string& name,
                                         const std::string& sprite, platform::Color background);
+    // A clipped, scrolling view over the whole parent; returns its content,
+    // which hangs from the top and is stacked by whoever fills it.
+    static platform::GameObject* ScrollList(platform::GameObject* parent, const std::string& viewName,
+                                            const std::string& contentName = "Content");
     // Binds a label to a text key of the common table, following the language.
     static void Localize(platform::Text* label, const std::string& key);
     static platform::Button* TextButton(platform::GameObject* parent, const std::string& name,
