@@ -300,7 +300,8 @@ void GameScreenBuilder::BuildSectionBlock(GameObject* page, UpdateManager& updat
     const float m = Style().margin;
     Image* block = UiBuilder::Panel(page, "Section", Style().card, 32);
     PlaceTopLeft(&block->gameObject(), {m, m}, {620, 120});
-    Image* splash = UiBuilder::Picture(&block->gameObject(), "Splash", "");
+    // Works carry no splash pictures of their own yet: the briefcase stands in.
+    Image* splash = UiBuilder::Picture(&block->gameObject(), "Splash", "ui/work_case.svg");
     splash->gameObject().Transform().SetAnchored({0, 0.5f}, {14, 0}, {100, 100}, {0, 0.5f});
     Text* caption = Caption(&block->gameObject(), "Caption", "MainCareer", Style().captionFont);
     caption->align = HAlign::Left;
