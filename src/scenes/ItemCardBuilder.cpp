@@ -214,6 +214,7 @@ void ItemCardBuilder::BuildButton(GameObject* content, ItemFormBig& card) {
     past->wrap = false;
     past->gameObject().Transform().Stretch(16, 0, 16, 6);
     UiBuilder::Localize(past, "ItemCardPast");
+    card.ButtonPastGO = &past->gameObject();
 
     GameObject* owned = plate->gameObject().CreateChild("Owned");
     owned->Transform().Stretch();

@@ -264,6 +264,7 @@ void ItemFormBig::SetButton(FormState state) {
     buttonState = state;
     SetShown(ButtonGetGO, state == FormState::Future);
     SetShown(ButtonActiveGO, state == FormState::Active);
+    SetShown(ButtonPastGO, state == FormState::Past);
 }
 
 void ItemFormBig::CheckButton() {

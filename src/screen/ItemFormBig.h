@@ -77,6 +77,8 @@ public:
     std::string SpriteButtonInactive = "ui/button_get_inactive.svg";
     platform::Weak<platform::GameObject> ButtonGetGO;
     platform::Weak<platform::GameObject> ButtonActiveGO;
+    // The plain plate's caption, shown only for a step left behind.
+    platform::Weak<platform::GameObject> ButtonPastGO;
     platform::Weak<platform::GameObject> RequirementsParent;
     // The requirement line each opening copies.
     std::shared_ptr<const platform::Template> RequirementTemplate;
