@@ -1,32 +1,19 @@
 #include "scenes/GameScreenStyle.h"
 
 #include "platform/data/DataFile.h"
+#include "platform/data/DataSections.h"
 
 using platform::DataFile;
 using Json = DataFile::Json;
 
 namespace {
 
-struct Reader {
-    const Json& root;
-    const std::filesystem::path& file;
-
-    Json Entry(const char* name) const {
-        return DataFile::Get<Json>(root, name, file, "game screen");
-    }
-    float Number(const char* entry, const char* member) const {
-        return DataFile::Get<float>(Entry(entry), member, file, entry);
-    }
-    platform::Color Colour(const char* member) const {
-        const auto c = DataFile::Get<std::array<float, 4>>(Entry("colors"), member, file, "colors");
-        return {c[0], c[1], c[2], c[3]};
-    }
-};
+using Reader = platform::DataSections;
 
 GameScreenStyle Load() {
     const auto file = DataFile::PathOf("ui/game_screen.json");
     const Json root = DataFile::Read(file);
-    const Reader r{root, file};
+    const Reader r(root, file, "game screen");
     GameScreenStyle s;
     s.timeChangeTabFull = r.Number("tabs", "timeChangeTabFull");
     s.imageOffset = r.Number("tabs", "imageOffset");

@@ -3,41 +3,25 @@
 #include "economy/Catalogue.h"
 #include "economy/ItemsController.h"
 #include "platform/data/DataFile.h"
+#include "platform/data/DataSections.h"
 
 using platform::DataFile;
 using Json = DataFile::Json;
 
 namespace {
 
-struct Reader {
-    const Json& root;
-    const std::filesystem::path& file;
+using Reader = platform::DataSections;
 
-    Json Entry(const char* name) const {
-        return DataFile::Get<Json>(root, name, file, "item forms");
-    }
-    float Number(const char* entry, const char* member) const {
-        return DataFile::Get<float>(Entry(entry), member, file, entry);
-    }
-    std::array<float, 4> Heights(const char* entry) const {
-        return DataFile::Get<std::array<float, 4>>(Entry(entry), "hiddenHeights", file, entry);
-    }
-    platform::Color Colour(const char* member) const {
-        const auto c = DataFile::Get<std::array<float, 4>>(Entry("colors"), member, file, "colors");
-        return {c[0], c[1], c[2], c[3]};
-    }
-    template <class T>
-    T Get(const char* entry, const char* member) const {
-        return DataFile::Get<T>(Entry(entry), member, file, entry);
-    }
-};
+std::array<float, 4> Heights(const Reader& r, const char* entry) {
+    return r.Get<std::array<float, 4>>(entry, "hiddenHeights");
+}
 
 ItemFormStyle::Row ReadRow(const Reader& r) {
     auto n = [&r](const char* member) { return r.Number("row", member); };
     return {n("minHeight"),   n("gap"),        n("margin"),          n("corner"),
             n("iconSize"),    n("textLeft"),   n("nameFont"),        n("descriptionFont"),
             n("priceFont"),   n("buttonWidth"), n("buttonHeight"),   n("buttonFont"),
-            n("smallIcon"),   n("adBarWidth"), r.Heights("row")};
+            n("smallIcon"),   n("adBarWidth"), Heights(r, "row")};
 }
 
 ItemFormStyle::Card ReadCard(const Reader& r) {
@@ -45,7 +29,7 @@ ItemFormStyle::Card ReadCard(const Reader& r) {
     return {n("width"),       n("margin"),     n("corner"),       n("splashSize"),
             n("nameFont"),    n("descriptionFont"), n("priceFont"), n("lineHeight"),
             n("lineFont"),    n("buttonWidth"), n("buttonHeight"), n("buttonFont"),
-            n("closeSize"),   r.Heights("card")};
+            n("closeSize"),   Heights(r, "card")};
 }
 
 ItemFormStyle::Colours ReadColours(const Reader& r) {
@@ -87,7 +71,7 @@ ItemFormStyle::Lines ReadLines(const Reader& r) {
 ItemFormStyle Load() {
     const auto file = DataFile::PathOf("ui/item_forms.json");
     const Json root = DataFile::Read(file);
-    const Reader r{root, file};
+    const Reader r(root, file, "item forms");
     ItemFormStyle style;
     style.row = ReadRow(r);
     style.card = ReadCard(r);
