@@ -39,11 +39,6 @@ Text* LeftLabel(GameObject* parent, const std::string& name, float font, Color c
 
 // Spans the parent's width less the margins, hung from its top edge at a
 // fixed height; placed first at that size, so a layout's resize starts from it.
-void HangFromTop(RectTransform& rect, float left, float right, float height) {
-    rect.SetAnchored({0, 0}, {left, 0}, {-(left + right), height}, {0, 0});
-    rect.anchorMax = {1, 0};
-}
-
 // One flow: what kind it is above what it is, the amount on the right.
 struct LineParts {
     GameObject* group;
@@ -55,7 +50,7 @@ LineParts Line(GameObject* list, const std::string& name, const std::string& cap
                Color valueColour) {
     Image* face = UiBuilder::Panel(list, name, Palette::Chip(), 22);
     face->raycastTarget = false;
-    HangFromTop(face->gameObject().Transform(), 0, 0, LineHeight);
+    UiBuilder::HangFromTop(face->gameObject().Transform(), 0, 0, LineHeight);
     GameObject* group = &face->gameObject();
     Text* caption = LeftLabel(group, "Caption", CaptionFont, Palette::Mist(), false);
     caption->gameObject().Transform().Stretch(Margin, 8, ValueWidth + Margin, LineHeight - 46);
@@ -98,7 +93,7 @@ FinancesTab* FinancesTabBuilder::Build(GameObject* parent) {
 
 void FinancesTabBuilder::BuildHeader(GameObject* card, FinancesTab& tab) {
     Text* title = LeftLabel(card, "Title", TitleFont, Palette::Gold(), true);
-    HangFromTop(title->gameObject().Transform(), Margin + 10, HeaderHeight + Margin, HeaderHeight);
+    UiBuilder::HangFromTop(title->gameObject().Transform(), Margin + 10, HeaderHeight + Margin, HeaderHeight);
     UiBuilder::Localize(title, "FinancesTitle");
 
     Button* close = UiBuilder::TextButton(card, "Close", "\xC3\x97", Palette::Slate());

@@ -59,7 +59,7 @@ Text* LinePiece(GameObject* line, const std::string& name, float font, Color col
 
 Text* WideLabel(GameObject* content, const std::string& name, float font, Color colour, bool bold) {
     Text* label = UiBuilder::Label(content, name, "", font, colour, bold);
-    ItemRowBuilder::HangFromTop(label->gameObject().Transform(), Sizes().margin, Sizes().margin,
+    UiBuilder::HangFromTop(label->gameObject().Transform(), Sizes().margin, Sizes().margin,
                                 font);
     return label;
 }
@@ -130,7 +130,7 @@ void ItemCardBuilder::BuildHeader(GameObject* content, ItemFormBig& card) {
     close->onClick.AddListener(&card, [owner = &card] { owner->ClickClose(); });
 
     GameObject* splash = content->CreateChild("Splash");
-    ItemRowBuilder::HangFromTop(splash->Transform(), 0, 0, sizes.splashSize);
+    UiBuilder::HangFromTop(splash->Transform(), 0, 0, sizes.splashSize);
     Image* halo = UiBuilder::Panel(splash, "Halo", Colours().halo, sizes.splashSize / 2);
     halo->raycastTarget = false;
     halo->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {0, 0},
@@ -159,7 +159,7 @@ void ItemCardBuilder::BuildTexts(GameObject* content, ItemFormBig& card) {
     Image* hidden = UiBuilder::Picture(&description->gameObject(), "Hidden", "");
     hidden->preserveAspect = false;
     hidden->raycastTarget = false;
-    ItemRowBuilder::HangFromTop(hidden->gameObject().Transform(), 0, 0, sizes.descriptionFont);
+    UiBuilder::HangFromTop(hidden->gameObject().Transform(), 0, 0, sizes.descriptionFont);
     hidden->gameObject().SetActive(false);
     card.DescriptionHiddenGO = &hidden->gameObject();
     card.DescriptionHiddenImage = hidden;
@@ -190,12 +190,12 @@ void ItemCardBuilder::BuildPrices(GameObject* content, ItemFormBig& card) {
 
 void ItemCardBuilder::BuildRequirements(GameObject* content, ItemFormBig& card) {
     GameObject* list = content->CreateChild("Requirements");
-    ItemRowBuilder::HangFromTop(list->Transform(), Sizes().margin, Sizes().margin, 0);
+    UiBuilder::HangFromTop(list->Transform(), Sizes().margin, Sizes().margin, 0);
     Stack(list, CustomLayoutGroup::CustomLayoutType::Vertical, LinesSpacing)
         ->needReinitiateEachTime = true;
     Text* title = UiBuilder::Label(list, "Title", "", Sizes().lineFont, Colours().month, true);
     title->align = HAlign::Left;
-    ItemRowBuilder::HangFromTop(title->gameObject().Transform(), 0, 0, Sizes().lineFont);
+    UiBuilder::HangFromTop(title->gameObject().Transform(), 0, 0, Sizes().lineFont);
     UiBuilder::Localize(title, "ItemCardRequirements");
     list->SetActive(false);
     card.RequirementsParent = list;
@@ -259,7 +259,7 @@ std::shared_ptr<const Template> ItemCardBuilder::RequirementTemplate() {
 void ItemCardBuilder::BuildRequirementLine(GameObject& root) {
     const auto& sizes = Sizes();
     const auto& lines = ItemFormStyle::Get().lines;
-    ItemRowBuilder::HangFromTop(root.Transform(), 0, 0, sizes.lineHeight);
+    UiBuilder::HangFromTop(root.Transform(), 0, 0, sizes.lineHeight);
     auto* plate = root.AddComponent<Image>();
     plate->color = Colours().line;
     plate->cornerRadius = sizes.lineHeight / 4;

@@ -30,7 +30,7 @@ const ItemFormStyle::Sprites& Sprites() { return ItemFormStyle::Get().sprites; }
 GameObject* Strip(GameObject* parent, const std::string& name, float left, float right,
                   float height) {
     GameObject* object = parent->CreateChild(name);
-    ItemRowBuilder::HangFromTop(object->Transform(), left, right, height);
+    UiBuilder::HangFromTop(object->Transform(), left, right, height);
     return object;
 }
 
@@ -75,11 +75,6 @@ Image* LineIcon(GameObject* parent, const std::string& name, const std::string& 
 bool IsFree(const Item& item) { return item.Cost() == 0; }
 
 }  // namespace
-
-void ItemRowBuilder::HangFromTop(RectTransform& rect, float left, float right, float height) {
-    rect.SetAnchored({0, 0}, {(left - right) / 2, 0}, {-(left + right), height}, {0.5f, 0});
-    rect.anchorMax = {1, 0};
-}
 
 std::vector<ItemFormLittle*> ItemRowBuilder::BuildItemList(GameObject* content,
                                                            const std::vector<Item*>& items) {
@@ -198,7 +193,7 @@ GameObject* ItemRowBuilder::BuildTexts(GameObject* row, ItemFormLittle& form) {
     Text* name = UiBuilder::Label(texts, "Name", "", sizes.nameFont, Color::White(), true);
     name->align = HAlign::Left;
     name->lineSpacing = 0.9f;
-    HangFromTop(name->gameObject().Transform(), 0, 0, sizes.nameFont);
+    UiBuilder::HangFromTop(name->gameObject().Transform(), 0, 0, sizes.nameFont);
     auto* localized = name->gameObject().AddComponent<LocalizatedText>();
     localized->localizeType = LocalizeType::Items;
     form.Name = localized;
@@ -212,7 +207,7 @@ void ItemRowBuilder::BuildDescription(GameObject* texts, ItemFormLittle& form) {
                                          Colours().description);
     description->align = HAlign::Left;
     description->valign = VAlign::Top;
-    HangFromTop(description->gameObject().Transform(), 0, 0, sizes.descriptionFont);
+    UiBuilder::HangFromTop(description->gameObject().Transform(), 0, 0, sizes.descriptionFont);
     auto* localized = description->gameObject().AddComponent<LocalizatedText>();
     localized->localizeType = LocalizeType::Items;
     form.Description = localized;
@@ -220,7 +215,7 @@ void ItemRowBuilder::BuildDescription(GameObject* texts, ItemFormLittle& form) {
     Image* hidden = UiBuilder::Picture(&description->gameObject(), "Hidden", "");
     hidden->preserveAspect = false;
     hidden->raycastTarget = false;
-    HangFromTop(hidden->gameObject().Transform(), 0, 0, sizes.descriptionFont);
+    UiBuilder::HangFromTop(hidden->gameObject().Transform(), 0, 0, sizes.descriptionFont);
     hidden->gameObject().SetActive(false);
     form.DescriptionHiddenRT = &hidden->gameObject();
     form.DescriptionHiddenImage = hidden;

@@ -19,9 +19,6 @@ public:
                                                       const std::vector<Item*>& items);
     // One row as the last child of the parent, stretched across its width.
     static ItemFormLittle* BuildItemRow(platform::GameObject* parent, Item& item);
-    // Hangs a rectangle from the top of its parent across its width, less the
-    // insets: what the vertical layout groups stack.
-    static void HangFromTop(platform::RectTransform& rect, float left, float right, float height);
 
 private:
     static void BuildPicture(platform::GameObject* row, ItemFormLittle& form, const Item& item);

@@ -75,6 +75,11 @@ GameObject* UiBuilder::ScrollList(GameObject* parent, const std::string& viewNam
     return content;
 }
 
+void UiBuilder::HangFromTop(RectTransform& rect, float left, float right, float height) {
+    rect.SetAnchored({0, 0}, {(left - right) / 2, 0}, {-(left + right), height}, {0.5f, 0});
+    rect.anchorMax = {1, 0};
+}
+
 void UiBuilder::Localize(Text* label, const std::string& key) {
     auto* localized = label->gameObject().AddComponent<LocalizatedText>();
     localized->key = key;

@@ -32,6 +32,8 @@ public:
     // which hangs from the top and is stacked by whoever fills it.
     static platform::GameObject* ScrollList(platform::GameObject* parent, const std::string& viewName,
                                             const std::string& contentName = "Content");
+    // Spans the parent's width less the margins, a fixed height from its top.
+    static void HangFromTop(platform::RectTransform& rect, float left, float right, float height);
     // Binds a label to a text key of the common table, following the language.
     static void Localize(platform::Text* label, const std::string& key);
     static platform::Button* TextButton(platform::GameObject* parent, const std::string& name,

@@ -61,7 +61,7 @@ protected:
             .Transform()
             .Stretch();
         content_ = canvas_->CreateChild("List");
-        ItemRowBuilder::HangFromTop(content_->Transform(), 24, 24, 0);
+        UiBuilder::HangFromTop(content_->Transform(), 24, 24, 0);
         card_ = ItemCardBuilder::Build(canvas_);
         Player::Money(0);
     }
