@@ -16,6 +16,7 @@
 #include "platform/services/MediationService.h"
 #include "scenes/AdScreenBuilder.h"
 #include "shell/SettingsDump.h"
+#include "shell/SoundBank.h"
 #include "scenes/SceneCatalog.h"
 
 int main(int argc, char** argv) {
@@ -43,6 +44,9 @@ int main(int argc, char** argv) {
     EconomyDump::Register();
     ScreenDump::Register();
     platform::MediationService::SetScreenBuilder(&AdScreenBuilder::Build);
+    // Sound is made off the start path, and not at all for a silent run.
+    const SoundBank::WarmUp warmUp(parsed.options.headless ? std::vector<SoundBank::Clip>{}
+                                                           : SoundBank::Get().All());
     platform::App app(parsed.options);
     app.SetOpenHook([](const std::string& scene, int saveIndex) {
         if (saveIndex >= 0) SaveManager::CurrentSaveIndex(saveIndex);

@@ -12,7 +12,7 @@
 #include "platform/scene/Object.h"
 
 namespace platform {
-class AudioClip;
+class LazyClip;
 class GameObject;
 class Image;
 class Text;
@@ -41,7 +41,7 @@ public:
     std::vector<std::string> keysMood25;
     std::vector<std::string> keysMood50;
     // One of them plays with each message.
-    std::vector<std::shared_ptr<const platform::AudioClip>> clip;
+    std::vector<std::shared_ptr<platform::LazyClip>> clip;
     platform::Vec2 scale0{0.2f, 0.2f};
     platform::Vec2 scale1{1.1f, 1.1f};
     platform::Vec2 scale2{0.95f, 0.95f};

@@ -226,21 +226,25 @@ void Settings::SetMusic() {
 }
 
 // The same track is left playing; a track that ended (or never started) is
-// started again, unless an advertisement holds it paused.
+// started again, unless an advertisement holds it paused. A track not made
+// yet is not waited for: the one playing goes on and the watchdog starts
+// the new one once it is ready.
 void Settings::ApplyMusic() {
     const Clip& wanted = WantedMusic();
-    if (musicAS.Clip() != wanted) {
+    if (!wanted || !wanted->IsReady()) return;
+    const auto& track = wanted->Get();
+    if (musicAS.Clip() != track) {
         musicAS.Stop();
-        musicAS.Play(wanted);
+        musicAS.Play(track);
     } else if (!musicAS.IsPlaying() && !musicAS.IsPaused()) {
-        musicAS.Play(wanted);
+        musicAS.Play(track);
     }
 }
 
 platform::Routine Settings::MusicWatchdog() {
     while (true) {
         co_await platform::WaitForSecondsRealtime{WatchdogSeconds};
-        if (!musicAS.IsPlaying() && !musicAS.IsPaused()) ApplyMusic();
+        if (!musicAS.IsPaused()) ApplyMusic();
     }
 }
 
@@ -248,9 +252,10 @@ void Settings::SetMusicPause(bool pause) {
     if (Settings* self = Instance()) self->musicAS.SetPaused(pause);
 }
 
+// A sound not made yet is made at once: it is short, and wanted now.
 void Settings::PlayClip(const Clip& clip, float volume) {
     if (Settings* self = Instance(); self != nullptr && clip) {
-        self->soundAS.PlayOneShot(clip, volume);
+        self->soundAS.PlayOneShot(clip->Get(), volume);
     }
 }
 
@@ -286,7 +291,7 @@ float Settings::RouletteRotateSound() {
     Settings* self = Instance();
     if (self == nullptr || !self->RouletteRotateClip) return 0;
     PlayClip(self->RouletteRotateClip, RouletteVolume);
-    return static_cast<float>(self->RouletteRotateClip->Length());
+    return static_cast<float>(self->RouletteRotateClip->Get()->Length());
 }
 
 void Settings::RouletteStopSound() {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "minigames/LuckyType.h"
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/LazyClip.h"
 #include "platform/audio/MusicPlayer.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/routine/Routine.h"
@@ -24,7 +24,7 @@ class Toggle;
 // exists, so any part of the game may call them.
 class Settings : public platform::Component {
 public:
-    using Clip = std::shared_ptr<const platform::AudioClip>;
+    using Clip = std::shared_ptr<platform::LazyClip>;
 
     static inline const std::string KEY_SOUND = "IsSoundOn";
     static inline const std::string KEY_MUSIC = "IsMusicOn";

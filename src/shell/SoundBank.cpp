@@ -18,7 +18,7 @@ namespace {
 
 constexpr float EffectPeak = 0.8f;
 
-SoundBank::Clip Share(AudioClip clip) { return std::make_shared<const AudioClip>(std::move(clip)); }
+SoundBank::Clip Lazy(AudioClip (*make)()) { return std::make_shared<platform::LazyClip>(make); }
 
 AudioClip Glide(Waveform wave, double from, double to, double seconds, float volume,
                 Envelope envelope = {0.004, 0.04, 0.7f, 0.04}) {
@@ -207,28 +207,53 @@ AudioClip ParrotChatter() {
 }  // namespace
 
 SoundBank::SoundBank()
-    : back(Share(Back())),
-      noReward(Share(NoReward())),
-      smallReward(Share(SmallReward())),
-      mediumReward(Share(MediumReward())),
-      bigReward(Share(BigReward())),
-      moneySpend(Share(MoneySpend())),
-      chip(Share(Chip())),
-      applause(Share(Applause())),
-      bad(Share(Bad())),
-      good(Share(Good())),
-      openPoint(Share(OpenPoint())),
-      rouletteRotate(Share(RouletteRotate())),
-      rouletteStop(Share(RouletteStop())),
-      messagePop(Share(MessagePop())),
-      parrots{Share(ParrotSquawk()), Share(ParrotWhistle()), Share(ParrotChatter())},
-      music1(Share(MusicComposer::Modest())),
-      music2(Share(MusicComposer::Busier())),
-      music3(Share(MusicComposer::Triumphant())) {}
+    : back(Lazy(&Back)),
+      noReward(Lazy(&NoReward)),
+      smallReward(Lazy(&SmallReward)),
+      mediumReward(Lazy(&MediumReward)),
+      bigReward(Lazy(&BigReward)),
+      moneySpend(Lazy(&MoneySpend)),
+      chip(Lazy(&Chip)),
+      applause(Lazy(&Applause)),
+      bad(Lazy(&Bad)),
+      good(Lazy(&Good)),
+      openPoint(Lazy(&OpenPoint)),
+      rouletteRotate(Lazy(&RouletteRotate)),
+      rouletteStop(Lazy(&RouletteStop)),
+      messagePop(Lazy(&MessagePop)),
+      parrots{Lazy(&ParrotSquawk), Lazy(&ParrotWhistle), Lazy(&ParrotChatter)},
+      music1(Lazy(&MusicComposer::Modest)),
+      music2(Lazy(&MusicComposer::Busier)),
+      music3(Lazy(&MusicComposer::Triumphant)) {}
 
-const SoundBank& SoundBank::Get() {
-    static const SoundBank bank;
+SoundBank& SoundBank::Get() {
+    static SoundBank bank;
     return bank;
+}
+
+std::vector<SoundBank::Clip> SoundBank::All() const {
+    std::vector<Clip> all{music1, back,     messagePop, good,         bad,          moneySpend,
+                          chip,   openPoint, noReward,  smallReward,  mediumReward, bigReward,
+                          applause, rouletteRotate, rouletteStop};
+    all.insert(all.end(), parrots.begin(), parrots.end());
+    all.push_back(music2);
+    all.push_back(music3);
+    return all;
+}
+
+SoundBank::WarmUp::WarmUp(std::vector<Clip> clips) {
+    if (clips.empty()) return;
+    worker_ = std::thread([this, clips = std::move(clips)] {
+        for (const Clip& clip : clips) {
+            if (stop_.load()) return;
+            clip->Get();
+        }
+    });
+}
+
+SoundBank::WarmUp::~WarmUp() {
+    Stop();
+    if (worker_.joinable()) worker_.join();
 }
 
 void SoundBank::ApplyTo(Settings& settings) {

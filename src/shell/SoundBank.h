@@ -1,20 +1,41 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/LazyClip.h"
 
 class Settings;
 
-// Every clip the game plays, made in code on first use and kept for the run.
+// Every clip the game plays, made in code. None is made at start: each is
+// made on its first play, or ahead of time by a WarmUp, and kept for the run.
 class SoundBank {
 public:
-    using Clip = std::shared_ptr<const platform::AudioClip>;
+    using Clip = std::shared_ptr<platform::LazyClip>;
 
-    static const SoundBank& Get();
+    // Makes the given clips one after another on a worker thread, for a run
+    // that plays sound. Stop (and the end of the warm-up) lets the worker
+    // finish the clip in hand and make no more.
+    class WarmUp {
+    public:
+        explicit WarmUp(std::vector<Clip> clips);
+        ~WarmUp();
+        WarmUp(const WarmUp&) = delete;
+        WarmUp& operator=(const WarmUp&) = delete;
+        void Stop() { stop_.store(true); }
+
+    private:
+        std::atomic<bool> stop_{false};
+        std::thread worker_;
+    };
+
+    static SoundBank& Get();
     // Gives a Settings all its clips and the three music tracks.
     static void ApplyTo(Settings& settings);
+    // Every clip, those wanted soonest first.
+    std::vector<Clip> All() const;
 
     Clip back;
     Clip noReward, smallReward, mediumReward, bigReward;

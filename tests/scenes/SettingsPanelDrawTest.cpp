@@ -170,16 +170,17 @@ TEST_F(SettingsPanelDrawTest, CloseAndEraseCancelAreReachable) {
     EXPECT_FALSE(Settings::isActive());
 }
 
-TEST_F(SettingsPanelDrawTest, TheBuiltSettingsHasEveryClipAndPlaysTheFirstTrack) {
+TEST_F(SettingsPanelDrawTest, TheBuiltSettingsHasEveryClipAndPlaysTheFirstTrackOnceMade) {
     Settings* s = Open("Menu", Language::en);
     for (const Settings::Clip& clip :
          {s->music1, s->music2, s->music3, s->clipBack, s->clipNoReward, s->clipSmallReward,
           s->clipMediumReward, s->clipBigReward, s->MoneySpendClip, s->ChipClip, s->ApplauseClip,
           s->BadClip, s->GoodClip, s->OpenPointClip, s->RouletteRotateClip, s->RouletteStopClip}) {
-        EXPECT_TRUE(clip && !clip->samples.empty());
+        EXPECT_TRUE(clip && !clip->Get()->samples.empty());
     }
     EXPECT_GE(s->ParrotClips.size(), 3u);
-    EXPECT_EQ(s->musicAS.Clip(), s->music1);
+    Settings::SetMusic();
+    EXPECT_EQ(s->musicAS.Clip(), s->music1->Get());
 }
 
 TEST_F(SettingsPanelDrawTest, TheGearButtonOpensThePanel) {

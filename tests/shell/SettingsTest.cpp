@@ -34,9 +34,12 @@ using testsupport::FrameStepper;
 
 constexpr int ClipSamples = 4410;  // a tenth of a second
 
-std::shared_ptr<const platform::AudioClip> Named(const std::string& name) {
-    return std::make_shared<const platform::AudioClip>(
-        platform::AudioClip{name, std::vector<float>(ClipSamples, 0.25f), 44100});
+platform::AudioClip Samples(const std::string& name) {
+    return {name, std::vector<float>(ClipSamples, 0.25f), 44100};
+}
+
+Settings::Clip Named(const std::string& name) {
+    return platform::LazyClip::Of(std::make_shared<const platform::AudioClip>(Samples(name)));
 }
 
 // A Settings put together by hand, as its scene builder would, with clips
@@ -349,6 +352,32 @@ TEST_F(SettingsTest, TheWatchdogRestartsStoppedMusicWithinASecondOfRealTime) {
     EXPECT_TRUE(settings->musicAS.IsPlaying());
     EXPECT_EQ(Track(), "music1");
     EXPECT_EQ(PlaysOn(platform::AudioBackend::MusicChannel).size(), 2u);
+}
+
+// Clips still to be made: a sound is made at its first play; a track is
+// not waited for, the one playing goes on until the new one is ready.
+TEST_F(SettingsTest, ASoundNotMadeIsMadeAtOnceAndATrackPlaysOnceReady) {
+    Settings* settings = MakeIn("Menu");
+    int made = 0;
+    settings->ChipClip = std::make_shared<platform::LazyClip>([&made] {
+        ++made;
+        return Samples("late chip");
+    });
+    Settings::ChipSound();
+    Settings::ChipSound();
+    EXPECT_EQ(LastPlay().clip, "late chip");
+    EXPECT_EQ(made, 1);
+
+    auto late = std::make_shared<platform::LazyClip>([] { return Samples("late track"); });
+    settings->music1 = late;
+    Settings::SetMusic();
+    FrameStepper::Step(61, 1.0 / 60);
+    EXPECT_FALSE(late->IsReady()) << "asking for a track does not make it";
+    EXPECT_EQ(Track(), "music1");
+    EXPECT_TRUE(settings->musicAS.IsPlaying());
+    late->Get();  // as the warm-up would
+    FrameStepper::Step(61, 1.0 / 60);
+    EXPECT_EQ(Track(), "late track");
 }
 
 TEST_F(SettingsTest, TheWatchdogLeavesMusicPausedForAnAdvertisement) {

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
+#include <thread>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,13 +19,15 @@
 
 namespace {
 
-using Clip = SoundBank::Clip;
+using Clip = std::shared_ptr<const platform::AudioClip>;
 
 struct Expect {
     Clip clip;
     double minSeconds;
     double maxSeconds;
 };
+
+Clip Made(const SoundBank::Clip& lazy) { return lazy->Get(); }
 
 float Peak(const platform::AudioClip& clip) {
     float peak = 0;
@@ -37,15 +43,15 @@ double Rms(const std::vector<float>& samples, std::size_t from, std::size_t coun
 
 std::vector<Expect> Effects(const SoundBank& bank) {
     std::vector<Expect> effects{
-        {bank.back, 0.03, 0.2},          {bank.noReward, 0.5, 1.5},
-        {bank.smallReward, 0.2, 1},      {bank.mediumReward, 0.4, 1.5},
-        {bank.bigReward, 1, 2.5},        {bank.moneySpend, 0.3, 1},
-        {bank.chip, 0.05, 0.3},          {bank.applause, 1.5, 3},
-        {bank.bad, 0.3, 1.2},            {bank.good, 0.3, 1},
-        {bank.openPoint, 0.2, 1},        {bank.rouletteRotate, 0.5, 3},
-        {bank.rouletteStop, 0.2, 1},     {bank.messagePop, 0.03, 0.3},
+        {Made(bank.back), 0.03, 0.2},          {Made(bank.noReward), 0.5, 1.5},
+        {Made(bank.smallReward), 0.2, 1},      {Made(bank.mediumReward), 0.4, 1.5},
+        {Made(bank.bigReward), 1, 2.5},        {Made(bank.moneySpend), 0.3, 1},
+        {Made(bank.chip), 0.05, 0.3},          {Made(bank.applause), 1.5, 3},
+        {Made(bank.bad), 0.3, 1.2},            {Made(bank.good), 0.3, 1},
+        {Made(bank.openPoint), 0.2, 1},        {Made(bank.rouletteRotate), 0.5, 3},
+        {Made(bank.rouletteStop), 0.2, 1},     {Made(bank.messagePop), 0.03, 0.3},
     };
-    for (const Clip& parrot : bank.parrots) effects.push_back({parrot, 0.2, 1});
+    for (const SoundBank::Clip& parrot : bank.parrots) effects.push_back({Made(parrot), 0.2, 1});
     return effects;
 }
 
@@ -71,7 +77,7 @@ TEST(SoundBankTest, EveryEffectIsAShortCleanSoundThatStartsAndEndsInSilence) {
 
 TEST(SoundBankTest, TheThreeTracksAreSeamlessLoopsOfTheirOwn) {
     const SoundBank& bank = SoundBank::Get();
-    const Clip tracks[] = {bank.music1, bank.music2, bank.music3};
+    const Clip tracks[] = {Made(bank.music1), Made(bank.music2), Made(bank.music3)};
     std::set<long> lengths;
     for (const Clip& track : tracks) {
         SCOPED_TRACE(track->name);
@@ -97,12 +103,77 @@ TEST(SoundBankTest, WritesEveryClipAsAWavFileWhenAFolderIsGiven) {
     if (folder == nullptr) GTEST_SKIP() << "COINSPIRE_WAV_DIR is not set";
     const SoundBank& bank = SoundBank::Get();
     std::filesystem::create_directories(folder);
-    std::vector<Clip> all{bank.music1, bank.music2, bank.music3};
+    std::vector<Clip> all{Made(bank.music1), Made(bank.music2), Made(bank.music3)};
     for (const Expect& e : Effects(bank)) all.push_back(e.clip);
     for (const Clip& clip : all) {
         const auto file = std::filesystem::path(folder) / (clip->name + ".wav");
         EXPECT_TRUE(testsupport::WriteWav(*clip, file));
     }
+}
+
+// Clips that count how often they are made; the first can be held in the
+// making until the test lets it go.
+class WarmUpTest : public testing::Test {
+protected:
+    static constexpr int Count = 6;
+
+    void SetUp() override {
+        for (int i = 0; i < Count; ++i) {
+            clips_.push_back(std::make_shared<platform::LazyClip>([this, i] {
+                if (i == 0) {
+                    started_.set_value();
+                    release_.get_future().wait();
+                }
+                ++made_[i];
+                return platform::AudioClip{"clip " + std::to_string(i), {0.5f}, 44100};
+            }));
+        }
+    }
+
+    std::vector<SoundBank::Clip> clips_;
+    std::atomic<int> made_[Count] = {};
+    std::promise<void> started_;
+    std::promise<void> release_;
+};
+
+TEST_F(WarmUpTest, MakesEveryClipOnceEvenWhenOneIsAskedForMeanwhile) {
+    std::future<void> started = started_.get_future();
+    {
+        SoundBank::WarmUp warmUp(clips_);
+        started.wait();
+        // Asked for on this thread while the worker is busy: made here, once.
+        const auto last = clips_.back()->Get();
+        EXPECT_EQ(last->name, "clip 5");
+        release_.set_value();
+        for (int i = 0; i < 10000 && !clips_[Count - 2]->IsReady(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    for (int i = 0; i < Count; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(clips_[static_cast<std::size_t>(i)]->IsReady());
+        EXPECT_EQ(made_[i].load(), 1);
+    }
+}
+
+TEST_F(WarmUpTest, StoppingFinishesTheClipInHandAndMakesNoMore) {
+    std::future<void> started = started_.get_future();
+    {
+        SoundBank::WarmUp warmUp(clips_);
+        started.wait();
+        warmUp.Stop();
+        release_.set_value();
+    }
+    EXPECT_TRUE(clips_[0]->IsReady());
+    EXPECT_EQ(clips_[0]->Get()->samples.size(), 1u);
+    for (std::size_t i = 1; i < clips_.size(); ++i) EXPECT_FALSE(clips_[i]->IsReady()) << i;
+}
+
+TEST(SoundBankTest, TheWarmUpListHoldsEveryClipOnce) {
+    const SoundBank& bank = SoundBank::Get();
+    std::set<platform::LazyClip*> distinct;
+    for (const SoundBank::Clip& clip : bank.All()) distinct.insert(clip.get());
+    EXPECT_EQ(distinct.size(), 20u) << "14 sounds, 3 parrots, 3 tracks";
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#include "platform/audio/LazyClip.h"
+
+namespace platform {
+
+LazyClip::LazyClip(Maker make) : make_(std::move(make)) {}
+
+std::shared_ptr<LazyClip> LazyClip::Of(std::shared_ptr<const AudioClip> clip) {
+    auto lazy = std::make_shared<LazyClip>(nullptr);
+    std::call_once(lazy->once_, [&] {
+        lazy->clip_ = std::move(clip);
+        lazy->ready_.store(true, std::memory_order_release);
+    });
+    return lazy;
+}
+
+const std::shared_ptr<const AudioClip>& LazyClip::Get() {
+    std::call_once(once_, [this] {
+        clip_ = std::make_shared<const AudioClip>(make_());
+        make_ = nullptr;  // let go of what the recipe held
+        ready_.store(true, std::memory_order_release);
+    });
+    return clip_;
+}
+
+}  // namespace platform
