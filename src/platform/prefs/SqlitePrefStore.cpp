@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 
 enum Kind { IntKind = 0, FloatKind = 1, StringKind = 2 };
 
+constexpr int WriterBusyMs = 2;
+
 constexpr const char* CreateTable =
     "CREATE TABLE IF NOT EXISTS prefs("
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
@@ -96,6 +98,7 @@ SqlitePrefStore::SqlitePrefStore(fs::path file, DataDirLock lock)
     : file_(std::move(file)), lock_(std::move(lock)) {}
 
 SqlitePrefStore::~SqlitePrefStore() {
+    checkpointer_.reset();
     Flush();
     Disconnect();
 }
@@ -108,9 +111,12 @@ bool SqlitePrefStore::Connect() {
         return false;
     }
     // WAL with NORMAL sync: a commit is one append, and a killed process
-    // never loses a finished transaction.
+    // never loses a finished transaction. The worker's checkpoints take no
+    // lock a commit needs; the short busy wait only covers a passing clash.
+    const std::string sizeLimit = "PRAGMA journal_size_limit=" + std::to_string(JournalSizeLimit);
     if (sqlite3_db_readonly(db_, "main") == 1 || !Exec("PRAGMA journal_mode=WAL") ||
         !Exec("PRAGMA synchronous=NORMAL") || !Exec("PRAGMA wal_autocheckpoint=0") ||
+        !Exec(sizeLimit.c_str()) || sqlite3_busy_timeout(db_, WriterBusyMs) != SQLITE_OK ||
         !Exec(CreateTable)) {
         return false;
     }
@@ -223,7 +229,7 @@ void SqlitePrefStore::Commit() {
         failing_ = false;
         dirty_.clear();
         wipe_ = false;
-        if (walPages_ > WalPagesBeforeCheckpoint) Checkpoint();
+        KeepLogSmall();
         return;
     }
     ReportFailure();
@@ -263,6 +269,20 @@ void SqlitePrefStore::Flush() {
     retryIn_ = 0;  // quitting or losing focus: try now even after a failure
     Commit();
     Checkpoint();
+}
+
+// A catch-up waits at most once per CatchUpEveryPages pages written, so a
+// disk too slow to catch up in time costs only every so many frames.
+void SqlitePrefStore::KeepLogSmall() {
+    if (walPages_ < caughtUpAt_) caughtUpAt_ = 0;  // the log started over
+    if (walPages_ < CheckpointEveryPages) return;
+    if (!checkpointer_) checkpointer_ = std::make_unique<WalCheckpointer>(file_);
+    if (walPages_ - caughtUpAt_ >= CatchUpEveryPages) {
+        checkpointer_->CatchUp(CatchUpWait);
+        caughtUpAt_ = walPages_;
+    } else {
+        checkpointer_->Request();
+    }
 }
 
 void SqlitePrefStore::Checkpoint() {

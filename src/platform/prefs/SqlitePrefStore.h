@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -10,23 +11,31 @@
 #include "platform/prefs/DataDirLock.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/SqliteStatement.h"
+#include "platform/prefs/WalCheckpointer.h"
 
 namespace platform {
 
 // The saves on disk: one SQLite file in the data folder, read whole into
 // memory at start. Reads never touch the disk; each Commit writes the keys
 // changed since the last one in a single transaction (WAL, so a killed
-// process loses at most the frame in flight). A write that fails keeps the
-// changes and tries again later; a file that is not a database is set aside
-// under a dated name, never deleted.
+// process loses at most the frame in flight). A worker thread checkpoints
+// the log as it grows, so it stays small and no frame pays for it. A write
+// that fails keeps the changes and tries again later; a file that is not a
+// database is set aside under a dated name, never deleted.
 class SqlitePrefStore final : public PrefStore {
 public:
     static constexpr const char* FileName = "coinspire.db";
     // Commits between two tries while writing fails (about two seconds).
     static constexpr int RetryEveryCommits = 120;
-    // Checkpoints stay off the frame path (Flush runs them) unless the
-    // write-ahead log grows past this many pages in one long session.
-    static constexpr int WalPagesBeforeCheckpoint = 10000;
+    // The worker is asked for a checkpoint once the log holds this many pages.
+    static constexpr int CheckpointEveryPages = 64;
+    // Frames that come with no pause between them (a headless run) leave the
+    // worker no quiet moment to catch up in: each time the log grows by this
+    // many pages, a commit waits a little for one checkpoint.
+    static constexpr int CatchUpEveryPages = 256;
+    static constexpr std::chrono::milliseconds CatchUpWait{8};
+    // A log once grown is cut back to this when it starts over.
+    static constexpr int JournalSizeLimit = 512 * 1024;
 
     struct OpenResult {
         std::unique_ptr<SqlitePrefStore> store;  // null: play on in memory
@@ -64,6 +73,7 @@ private:
     bool WriteKey(const std::string& key);
     bool Exec(const char* sql);
     void Checkpoint();
+    void KeepLogSmall();
     static int OnWalCommit(void* self, sqlite3* db, const char* name, int pages);
     void ReportFailure();
 
@@ -78,6 +88,8 @@ private:
     bool failing_ = false;
     int retryIn_ = 0;
     int walPages_ = 0;
+    int caughtUpAt_ = 0;  // the log's pages at the last catch-up
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 }  // namespace platform

@@ -47,6 +47,28 @@ protected:
         return n;
     }
 
+    std::uintmax_t WalBytes() const {
+        std::error_code ec;
+        const auto size = fs::file_size(dir_ / (std::string(SqlitePrefStore::FileName) + "-wal"), ec);
+        return ec ? 0 : size;
+    }
+
+    std::string IntegrityCheck() const {
+        sqlite3* db = nullptr;
+        std::string result;
+        if (sqlite3_open((dir_ / SqlitePrefStore::FileName).c_str(), &db) == SQLITE_OK) {
+            sqlite3_exec(
+                db, "PRAGMA integrity_check",
+                [](void* out, int, char** values, char**) {
+                    *static_cast<std::string*>(out) += values[0] ? values[0] : "";
+                    return 0;
+                },
+                &result, nullptr);
+        }
+        sqlite3_close(db);
+        return result;
+    }
+
     fs::path dir_;
 };
 
@@ -175,39 +197,110 @@ TEST_F(SqlitePrefStoreTest, AFailedCommitKeepsTheChangesAndRetries) {
 }
 
 // A child commits a counter frame after frame and tells the parent each
-// commit; killed without warning, every told commit must be on disk.
-TEST_F(SqlitePrefStoreTest, AKilledProcessLosesNoFinishedCommit) {
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeFds[0]);
-        auto opened = SqlitePrefStore::Open(dir_);
-        if (!opened.store) _exit(3);
-        for (int frame = 1;; ++frame) {
-            opened.store->SetInt("Frame", frame);
-            opened.store->SetString("Money", std::to_string(frame * 10));
-            opened.store->Commit();
-            if (write(pipeFds[1], &frame, sizeof frame) != sizeof frame) _exit(4);
-        }
-    }
-    close(pipeFds[1]);
-    int told = 0;
-    for (int frame = 0; told < 200 && read(pipeFds[0], &frame, sizeof frame) == sizeof frame;) {
-        told = frame;
-    }
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(pipeFds[0]);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_GE(told, 200);
+// commit; killed without warning, every told commit must be on disk and the
+// file whole. With big frames the checkpointer works all the time, so the
+// kill lands amid its checkpoints.
+struct KillCase {
+    const char* what;
+    int framesBeforeKill;
+    std::size_t padding;
+};
 
+TEST_F(SqlitePrefStoreTest, AKilledProcessLosesNoFinishedCommit) {
+    const KillCase cases[] = {
+        {"small frames", 200, 0},
+        {"frames that keep the checkpointer busy", 1500, 6000},
+    };
+    for (const KillCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeFds[0]);
+            auto opened = SqlitePrefStore::Open(dir_);
+            if (!opened.store) _exit(3);
+            for (int frame = 1;; ++frame) {
+                opened.store->SetInt("Frame", frame);
+                opened.store->SetString("Money", std::to_string(frame * 10));
+                opened.store->SetString("Story " + std::to_string(frame % 7),
+                                        std::string(c.padding, static_cast<char>('a' + frame % 26)));
+                opened.store->Commit();
+                if (write(pipeFds[1], &frame, sizeof frame) != sizeof frame) _exit(4);
+            }
+        }
+        close(pipeFds[1]);
+        int told = 0;
+        for (int frame = 0;
+             told < c.framesBeforeKill && read(pipeFds[0], &frame, sizeof frame) == sizeof frame;) {
+            told = frame;
+        }
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(pipeFds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_GE(told, c.framesBeforeKill);
+
+        EXPECT_EQ(IntegrityCheck(), "ok");
+        auto store = OpenStore();
+        const int frame = store->GetInt("Frame", 0);
+        EXPECT_GE(frame, told);
+        EXPECT_EQ(store->GetString("Money", ""), std::to_string(frame * 10));
+        EXPECT_EQ(store->GetString("Story " + std::to_string(frame % 7), "").size(), c.padding);
+    }
+}
+
+// Frames with no pause between them leave the checkpointer no quiet moment;
+// the log must still stay small, and every value must read back.
+TEST_F(SqlitePrefStoreTest, TheLogStaysSmallThroughFramesWithNoPause) {
+    constexpr int Frames = 4000;
+    {
+        auto store = OpenStore();
+        for (int frame = 1; frame <= Frames; ++frame) {
+            for (int k = 0; k < 20; ++k) store->SetInt("Key " + std::to_string(k), frame + k);
+            store->Commit();
+            ASSERT_EQ(store->Pending(), 0u) << frame;
+        }
+        EXPECT_LT(WalBytes(), 4 * SqlitePrefStore::CatchUpEveryPages * 4096)
+            << "without checkpoints the log passes 40 MB here";
+    }
     auto store = OpenStore();
-    const int frame = store->GetInt("Frame", 0);
-    EXPECT_GE(frame, told);
-    EXPECT_EQ(store->GetString("Money", ""), std::to_string(frame * 10));
+    for (int k = 0; k < 20; ++k) EXPECT_EQ(store->GetInt("Key " + std::to_string(k), 0), Frames + k);
+    EXPECT_EQ(ErrorLines(), 0);
+}
+
+// Another connection in the middle of a read pins the log: checkpoints
+// cannot finish, yet every commit goes through at once, and the log
+// shrinks again once the reader lets go.
+TEST_F(SqlitePrefStoreTest, AReaderPinningTheLogNeitherStallsNorFailsACommit) {
+    auto store = OpenStore();
+    store->SetInt("Frame", 0);
+    store->Commit();
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_ / SqlitePrefStore::FileName).c_str(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    for (int frame = 1; frame <= 1500; ++frame) {
+        store->SetInt("Frame", frame);
+        store->SetString("Story", std::string(3000, static_cast<char>('a' + frame % 26)));
+        store->Commit();
+        ASSERT_EQ(store->Pending(), 0u) << frame;
+    }
+    const auto pinned = WalBytes();
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+    bool shrunk = false;
+    for (int frame = 1; !shrunk && frame <= 20 * SqlitePrefStore::CatchUpEveryPages; ++frame) {
+        store->SetInt("Frame", frame);
+        store->Commit();
+        shrunk = WalBytes() <= static_cast<std::uintmax_t>(SqlitePrefStore::JournalSizeLimit);
+    }
+    EXPECT_TRUE(shrunk) << "the log stayed at " << WalBytes() << " bytes from " << pinned;
+    EXPECT_EQ(ErrorLines(), 0);
 }
 
 }  // namespace
