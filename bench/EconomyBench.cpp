@@ -1,7 +1,13 @@
 // The economy's costs: one month tick with every slot filled, and a whole
 // life from 18 to the end played by a simple policy at the fastest clock
-// that still sees every day (one in-game day a frame).
+// that still sees every day (one in-game day a frame), in memory and on disk.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <vector>
 
 #include "CareerPolicy.h"
 #include "scenes/GameData.h"
@@ -15,6 +21,7 @@
 #include "platform/app/FrameLoop.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SqlitePrefStore.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/SceneCatalog.h"
 
@@ -22,7 +29,7 @@ namespace {
 
 using namespace platform;
 
-bool OpenLife(MemoryPrefStore& store, benchmark::State& state) {
+bool OpenLife(PrefStore& store, benchmark::State& state) {
     Prefs::Use(&store);
     GameData::LoadAll();
     SceneCatalog::RegisterAll();
@@ -73,28 +80,71 @@ void BM_MonthTick(benchmark::State& state) {
 }
 BENCHMARK(BM_MonthTick)->Unit(benchmark::kMicrosecond);
 
+// A new life from 18 to its end by age, a day a frame; `frame` runs each one.
+template <typename Frame>
+void PlayLife(PrefStore& store, CareerPolicy& policy, benchmark::State& state, Frame frame) {
+    if (!OpenLife(store, state)) return;
+    const double day = TimeController::Instance()->SecondForDay();
+    policy = CareerPolicy{};
+    policy.Attach();
+    while (GameOver::LastDeath() != DeathType::Age &&
+           SceneManager::ActiveScene()->Name() == "Game") {
+        frame(day);
+        policy.ReviveIfLost();
+    }
+    policy.Detach();
+    CloseLife();
+}
+
 void BM_WholeLife(benchmark::State& state) {
     int months = 0;
     CareerPolicy policy;
     for (auto _ : state) {
         MemoryPrefStore store;
-        if (!OpenLife(store, state)) return;
-        const double day = TimeController::Instance()->SecondForDay();
-        policy = CareerPolicy{};
-        policy.Attach();
         auto counter = TimeController::MonthChanged.Connect(nullptr, [&months] { ++months; });
-        while (GameOver::LastDeath() != DeathType::Age &&
-               SceneManager::ActiveScene()->Name() == "Game") {
-            FrameLoop::RunFrame(day, nullptr);
-            policy.ReviveIfLost();
-        }
-        policy.Detach();
-        CloseLife();
+        PlayLife(store, policy, state, [](double day) { FrameLoop::RunFrame(day, nullptr); });
     }
     state.counters["months"] = benchmark::Counter(months, benchmark::Counter::kAvgIterations);
     state.counters["works"] = policy.worksTaken;
     state.counters["revivals"] = policy.revivals;
 }
 BENCHMARK(BM_WholeLife)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same life on the real store in a fresh folder: each frame's time with
+// its commit, as a distribution (counters in ms), and the log left at the end.
+void BM_WholeLifeOnDisk(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    CareerPolicy policy;
+    std::vector<double> frames;
+    std::uintmax_t walBytes = 0;
+    for (auto _ : state) {
+        char pattern[] = "/tmp/coinspire-bench-XXXXXX";
+        const std::filesystem::path dir = mkdtemp(pattern);
+        {
+            auto store = SqlitePrefStore::Open(dir).store;
+            PlayLife(*store, policy, state, [&frames](double day) {
+                const auto start = Clock::now();
+                FrameLoop::RunFrame(day, nullptr);
+                frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            });
+            std::error_code ec;
+            walBytes = std::filesystem::file_size(store->File().string() + "-wal", ec);
+        }
+        std::filesystem::remove_all(dir);
+    }
+    if (frames.empty()) return;
+    std::sort(frames.begin(), frames.end());
+    const auto at = [&frames](double q) {
+        return frames[static_cast<std::size_t>(q * static_cast<double>(frames.size() - 1))];
+    };
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["min_ms"] = frames.front();
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["p999_ms"] = at(0.999);
+    state.counters["max_ms"] = frames.back();
+    state.counters["wal_KB"] = static_cast<double>(walBytes) / 1024;
+}
+BENCHMARK(BM_WholeLifeOnDisk)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
