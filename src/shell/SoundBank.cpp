@@ -226,8 +226,8 @@ SoundBank::SoundBank()
       music2(Lazy(&MusicComposer::Busier)),
       music3(Lazy(&MusicComposer::Triumphant)) {}
 
-SoundBank& SoundBank::Get() {
-    static SoundBank bank;
+const SoundBank& SoundBank::Get() {
+    static const SoundBank bank;
     return bank;
 }
 

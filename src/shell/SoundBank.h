@@ -31,7 +31,7 @@ public:
         std::thread worker_;
     };
 
-    static SoundBank& Get();
+    static const SoundBank& Get();
     // Gives a Settings all its clips and the three music tracks.
     static void ApplyTo(Settings& settings);
     // Every clip, those wanted soonest first.

@@ -38,8 +38,11 @@ platform::AudioClip Samples(const std::string& name) {
     return {name, std::vector<float>(ClipSamples, 0.25f), 44100};
 }
 
+// Made already, as after the warm-up.
 Settings::Clip Named(const std::string& name) {
-    return platform::LazyClip::Of(std::make_shared<const platform::AudioClip>(Samples(name)));
+    auto clip = std::make_shared<platform::LazyClip>([name] { return Samples(name); });
+    clip->Get();
+    return clip;
 }
 
 // A Settings put together by hand, as its scene builder would, with clips

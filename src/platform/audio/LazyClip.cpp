@@ -4,15 +4,6 @@ namespace platform {
 
 LazyClip::LazyClip(Maker make) : make_(std::move(make)) {}
 
-std::shared_ptr<LazyClip> LazyClip::Of(std::shared_ptr<const AudioClip> clip) {
-    auto lazy = std::make_shared<LazyClip>(nullptr);
-    std::call_once(lazy->once_, [&] {
-        lazy->clip_ = std::move(clip);
-        lazy->ready_.store(true, std::memory_order_release);
-    });
-    return lazy;
-}
-
 const std::shared_ptr<const AudioClip>& LazyClip::Get() {
     std::call_once(once_, [this] {
         clip_ = std::make_shared<const AudioClip>(make_());

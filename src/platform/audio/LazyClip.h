@@ -18,8 +18,6 @@ public:
     using Maker = std::function<AudioClip()>;
 
     explicit LazyClip(Maker make);
-    // One that is already made.
-    static std::shared_ptr<LazyClip> Of(std::shared_ptr<const AudioClip> clip);
 
     // Makes the clip now if no one has yet.
     const std::shared_ptr<const AudioClip>& Get();

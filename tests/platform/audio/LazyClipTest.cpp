@@ -33,11 +33,4 @@ TEST(LazyClipTest, ThreadsAskingAtOnceGetOneWholeClipMadeOnce) {
     }
 }
 
-TEST(LazyClipTest, AClipAlreadyMadeIsReadyAndSharedAsItIs) {
-    auto clip = std::make_shared<const AudioClip>(AudioClip{"made", {0.5f}, 44100});
-    auto lazy = LazyClip::Of(clip);
-    EXPECT_TRUE(lazy->IsReady());
-    EXPECT_EQ(lazy->Get(), clip);
-}
-
 }  // namespace
