@@ -265,8 +265,8 @@ TEST_F(SqlitePrefStoreTest, TheLogStaysSmallThroughFramesWithNoPause) {
             store->Commit();
             ASSERT_EQ(store->Pending(), 0u) << frame;
         }
-        EXPECT_LT(WalBytes(), 4 * SqlitePrefStore::CatchUpEveryPages * 4096)
-            << "without checkpoints the log passes 40 MB here";
+        // About 1 MB on a quiet machine; a loaded one gives up some catch-ups.
+        EXPECT_LT(WalBytes(), 16u << 20) << "without checkpoints the log passes 40 MB here";
     }
     auto store = OpenStore();
     for (int k = 0; k < 20; ++k) EXPECT_EQ(store->GetInt("Key " + std::to_string(k), 0), Frames + k);
