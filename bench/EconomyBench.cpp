@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <vector>
 
+#include <chrono>
+
 #include "CareerPolicy.h"
 #include "scenes/GameData.h"
 #include "core/Player.h"
@@ -23,7 +25,11 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePrefStore.h"
 #include "platform/scene/SceneManager.h"
+#include "scenes/GameScreenBuilder.h"
 #include "scenes/SceneCatalog.h"
+#include "screen/ScreenRefresh.h"
+#include "screen/SubTab.h"
+#include "screen/TabsController.h"
 
 namespace {
 
@@ -67,18 +73,67 @@ void FillEverySlot(ItemsController& c) {
     ItemsController::Studies[1]->exp = 0;
 }
 
+// The screen as a player who has looked at every list sees it: every row
+// started by its list being shown once, then the career page showing, where
+// the work rows listen to the month themselves.
+void VisitEveryList() {
+    constexpr double frame = 1.0 / 60.0;
+    const auto run = [](int frames) {
+        for (int i = 0; i < frames; ++i) FrameLoop::RunFrame(frame, nullptr);
+    };
+    for (int index = 0; index <= SubTab::Studies; ++index) {
+        SubTab::Instance()->Show(index);
+        run(20);
+        SubTab::Instance()->Hide();
+        run(20);
+    }
+    for (int tab : {GameScreenBuilder::ThingsTab, GameScreenBuilder::FamilyTab,
+                    GameScreenBuilder::HealthTab, GameScreenBuilder::CareerTab}) {
+        TabsController::Instance()->ClickTab(tab);
+        run(40);
+    }
+}
+
+using Clock = std::chrono::steady_clock;
+
+// A new month as the clock raises it, and the screen's refresh after it;
+// returns when the refresh began. Not inlined, so a profiler can single it out.
+[[gnu::noinline]] Clock::time_point RaiseMonth() {
+    Clock::time_point tickEnd;
+    {
+        ScreenRefresh::Batch month;
+        TimeController::MonthChanged.Raise();
+        tickEnd = Clock::now();
+    }
+    return tickEnd;
+}
+
+// The whole month as the clock raises it in the game scene with every row of
+// the screen built and started: the economy's tick, the stats' month and what
+// else listens, then the screen's refresh of the same frame. The refresh's
+// share is reported as refresh_us.
 void BM_MonthTick(benchmark::State& state) {
     MemoryPrefStore store;
     if (!OpenLife(store, state)) return;
+    VisitEveryList();
     ItemsController& controller = *ItemsController::Instance();
     Player::Money(1'000'000'000'000'000LL);
+    double refresh = 0;
     for (auto _ : state) {
         FillEverySlot(controller);
-        ItemsController::MonthTick();
+        Player::Health(100);
+        Player::Mood(100);
+        FrameLoop::RunFrame(0, nullptr);
+        const Clock::time_point start = Clock::now();
+        const Clock::time_point tickEnd = RaiseMonth();
+        const Clock::time_point end = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        refresh += std::chrono::duration<double, std::micro>(end - tickEnd).count();
     }
+    state.counters["refresh_us"] = benchmark::Counter(refresh, benchmark::Counter::kAvgIterations);
     CloseLife();
 }
-BENCHMARK(BM_MonthTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonthTick)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // A new life from 18 to its end by age, a day a frame; `frame` runs each one.
 template <typename Frame>

@@ -104,7 +104,7 @@ void Player::Money(std::int64_t value) {
     self->money_ = value;
     SaveManager::SavePlayerMoney(value);
     MoneyChanged.Raise();
-    SetLabel(self->moneyText, F::GetString(value));
+    self->labels_.Mark(MoneyLabel);
 }
 
 void Player::Health(float value) { Instance()->SetStat(Stat::Health, value); }
@@ -170,9 +170,15 @@ void Player::SetStat(Stat stat, float value) {
         SetScale(icon, 1);
     }
     if (stored < LowStat && last > LowStat) GameOver::ShowWarning(stat);
-    SetLabel(isHealth ? healthText : moodText, StatLabel(stored));
+    labels_.Mark(isHealth ? HealthLabel : MoodLabel);
     if (MessageController* messages = MessageController::Instance()) messages->ShowMessage(stat, last, stored);
     if (stored <= 0) GameOver::Die(isHealth ? DeathType::Health : DeathType::Mood);
+}
+
+void Player::ShowLabels(unsigned labels) {
+    if ((labels & MoneyLabel) != 0) SetLabel(moneyText, F::GetString(money_));
+    if ((labels & HealthLabel) != 0) SetLabel(healthText, StatLabel(health_));
+    if ((labels & MoodLabel) != 0) SetLabel(moodText, StatLabel(mood_));
 }
 
 // Boosts.
@@ -255,6 +261,7 @@ void Player::Load() {
 // The loaded values go through their setters once everything is enabled, so
 // labels, pulses and the lose rules apply to them.
 void Player::Start() {
+    ScreenRefresh::Batch batch;
     Money(money_);
     Health(health_);
     Mood(mood_);

@@ -10,6 +10,7 @@
 #include "platform/scene/Object.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
+#include "screen/ScreenRefresh.h"
 
 namespace platform {
 class GameObject;
@@ -19,7 +20,8 @@ class Text;
 
 // The life being played: its stats, dates and boosts, and the status panel
 // that shows them. Every write of a stat goes through its setter, which
-// saves it, raises its event, redraws its label and applies the lose rules.
+// saves it, raises its event, applies the lose rules and marks its label
+// stale (redrawn once for a batch of changes, see ScreenRefresh).
 class Player : public Singleton<Player> {
 public:
     static inline platform::Event<> MoneyChanged;
@@ -101,7 +103,12 @@ protected:
     void Update() override;
 
 private:
+    static constexpr unsigned MoneyLabel = 1;
+    static constexpr unsigned HealthLabel = 2;
+    static constexpr unsigned MoodLabel = 4;
+
     void SetStat(Stat stat, float value);
+    void ShowLabels(unsigned labels);
     void Load();
 
     std::int64_t money_ = 0;
@@ -116,4 +123,5 @@ private:
     bool isWorkTime_ = false;
     platform::RoutineHandle healthPulse_;
     platform::RoutineHandle moodPulse_;
+    ScreenRefresh::Marks labels_{[this](unsigned labels) { ShowLabels(labels); }};
 };

@@ -9,6 +9,7 @@
 #include "platform/time/GameTime.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
+#include "screen/ScreenRefresh.h"
 #include "shell/LocalizationController.h"
 
 using platform::Color;
@@ -94,7 +95,9 @@ void TimeController::VisualUpdate() {
 
 void TimeController::Start() { VisualUpdate(); }
 
+// The clock's events of a frame refresh the screen once, after all of them.
 void TimeController::Update() {
+    ScreenRefresh::Batch batch;
     const float hours = static_cast<float>(platform::GameTime::DeltaTime()) * 24.0f / SecondForDay() *
                         (isStoped ? 0.0f : 1.0f);
     const DateTime old = Player::DateCurrent();

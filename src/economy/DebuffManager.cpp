@@ -130,13 +130,13 @@ DebuffRecords Read() {
     return r;
 }
 
-// Whole months since the 18th birthday, read afresh for every entry.
+// Whole months since the 18th birthday.
 int MonthsOfAdultLife() {
     return F::GetMonths(Player::DateBirth().AddYears(18), Player::DateCurrent());
 }
 
-bool Applies(const Debaff& debaff, bool withWork) {
-    if (debaff.month > MonthsOfAdultLife()) return false;
+bool Applies(const Debaff& debaff, bool withWork, int adultMonths) {
+    if (debaff.month > adultMonths) return false;
     return !withWork || debaff.minWorkToActivate == nullptr ||
            ItemsController::CheckWork(debaff.minWorkToActivate, true);
 }
@@ -190,9 +190,11 @@ void DebuffManager::CheckAllDebaffs() {
     healthK *= petFactor(ItemType::Cat);
     moodK *= petFactor(ItemType::Dog);
 
-    bool any = CheckLadder(HomeDebaffs, true);
-    any = CheckLadder(FamilyDebaffs, false) || any;
-    any = CheckLadder(WorkDebaffs, false) || any;
+    // Read once: no entry's check moves the date.
+    const int adultMonths = MonthsOfAdultLife();
+    bool any = CheckLadder(HomeDebaffs, true, adultMonths);
+    any = CheckLadder(FamilyDebaffs, false, adultMonths) || any;
+    any = CheckLadder(WorkDebaffs, false, adultMonths) || any;
     if (CanDebaffFood()) any = Decide(FoodDebuff) || any;
 
     const bool doubled = any || FamilyMoneyDebuff.isActive;
@@ -207,10 +209,10 @@ void DebuffManager::CheckAllDebaffs() {
 
 // The latest entry that applies decides; every other entry of the ladder is
 // off, so an entry never stays on after it stopped applying (a lost work).
-bool DebuffManager::CheckLadder(std::vector<Debaff>& ladder, bool withWork) {
+bool DebuffManager::CheckLadder(std::vector<Debaff>& ladder, bool withWork, int adultMonths) {
     Debaff* deciding = nullptr;
     for (auto it = ladder.rbegin(); it != ladder.rend(); ++it) {
-        if (Applies(*it, withWork)) {
+        if (Applies(*it, withWork, adultMonths)) {
             deciding = &*it;
             break;
         }

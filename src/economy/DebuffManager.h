@@ -56,7 +56,7 @@ protected:
     void OnEnable() override;
 
 private:
-    bool CheckLadder(std::vector<Debaff>& ladder, bool withWork);
+    bool CheckLadder(std::vector<Debaff>& ladder, bool withWork, int adultMonths);
     bool Decide(Debaff& debaff);
     void SwitchOn(Debaff& debaff);
     void ShowColors(bool doubled, float healthK, float moodK);

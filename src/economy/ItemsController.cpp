@@ -18,6 +18,7 @@
 #include "phone/MessageController.h"
 #include "platform/data/DataFile.h"
 #include "platform/widgets/Image.h"
+#include "screen/ScreenRefresh.h"
 #include "shell/LocalizationController.h"
 #include "shell/Settings.h"
 
@@ -340,10 +341,11 @@ Work* ItemsController::GetMaximumWorkOfSectionWithExp(WorkSection workSection) {
     return nullptr;
 }
 
-// Choosing.
+// Choosing. Each choice moves several things at once; the screen follows once.
 
 void ItemsController::TryBuyItem(Item* item) {
     if (item == nullptr) return;
+    ScreenRefresh::Batch batch;
     if (item->isPremium) {
         SetItem(item, true);
         return;
@@ -356,6 +358,7 @@ void ItemsController::TryBuyItem(Item* item) {
 
 void ItemsController::SetItem(Item* item, bool needAction) {
     if (!HasInstance() || item == nullptr) return;
+    ScreenRefresh::Batch batch;
     ItemsController* self = Instance();
     if (!needAction) self->needActions = false;
     CurrentItem(item->itemType, item);
@@ -365,6 +368,7 @@ void ItemsController::SetItem(Item* item, bool needAction) {
 
 void ItemsController::SetWork(Work* work, bool needAction) {
     if (!HasInstance() || work == nullptr) return;
+    ScreenRefresh::Batch batch;
     ItemsController* self = Instance();
     if (!needAction) self->needActions = false;
     if (work->isAdditional) {
@@ -383,6 +387,7 @@ void ItemsController::SetWork(Work* work, bool needAction) {
 
 void ItemsController::SetStudy(Study* study, bool needAction) {
     if (!HasInstance() || study == nullptr) return;
+    ScreenRefresh::Batch batch;
     ItemsController* self = Instance();
     if (!needAction) self->needActions = false;
     if (study->isPremium) {

@@ -49,8 +49,9 @@ void QuickFormLittle::OnEnable() {
         SetEnabled(false);
         return;
     }
-    KeepWhileEnabled(EventManager::MoneyChanged.Connect(this, [this] { CheckButton(); }));
-    KeepWhileEnabled(EventManager::TimeChanged.Connect(this, [this] { CheckButton(); }));
+    for (platform::Event<>* event : {&EventManager::MoneyChanged, &EventManager::TimeChanged}) {
+        KeepWhileEnabled(event->Connect(this, [this] { stale_.Mark(1); }));
+    }
     // A hidden list heard nothing: money may have moved while the clock stood.
     CheckButton();
 }
@@ -98,6 +99,7 @@ void QuickFormLittle::ShowWaitingLeft() {
 }
 
 void QuickFormLittle::ClickButton() {
+    ScreenRefresh::Batch batch;
     if (IsWorkEnough() && Player::Money() >= quick->cost && IsAvailable()) {
         const float effect = quick->GetEffectValue();
         if (quick->isHealth) {

@@ -5,6 +5,7 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "screen/ScreenRefresh.h"
 
 namespace platform {
 class Button;
@@ -59,4 +60,6 @@ private:
     void ShowWaitingLeft();
     platform::Routine RiseC(platform::GameObject* badge);
     platform::GameObject* CopyStatBadge() const;
+
+    ScreenRefresh::Marks stale_{[this](unsigned) { CheckButton(); }};
 };

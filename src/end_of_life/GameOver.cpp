@@ -17,6 +17,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
+#include "screen/ScreenRefresh.h"
 #include "shell/LocalizatedText.h"
 #include "shell/SceneChangeManager.h"
 #include "shell/Settings.h"
@@ -191,6 +192,7 @@ void GameOver::Revival(bool byAd) {
 }
 
 void GameOver::RevivalEffect(bool byAd) {
+    ScreenRefresh::Batch batch;
     std::array<Item*, KeptItems.size()> items{};
     std::transform(KeptItems.begin(), KeptItems.end(), items.begin(), LastReachedItem);
     Work* additional = LastStartedWork(true);

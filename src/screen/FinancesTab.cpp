@@ -25,7 +25,7 @@ bool FinancesTab::isActive() const {
 }
 
 void FinancesTab::OnEnable() {
-    KeepWhileEnabled(EventManager::MonthChanged.Connect(this, [this] { InitiateFinances(); }));
+    KeepWhileEnabled(EventManager::MonthChanged.Connect(this, [this] { stale_.Mark(1); }));
 }
 
 void FinancesTab::Show() {

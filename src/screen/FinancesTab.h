@@ -5,6 +5,7 @@
 #include "core/Singleton.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Object.h"
+#include "screen/ScreenRefresh.h"
 
 namespace platform {
 class GameObject;
@@ -87,4 +88,5 @@ private:
     std::int64_t ShowWorks();
 
     platform::RoutineHandle showing_;
+    ScreenRefresh::Marks stale_{[this](unsigned) { InitiateFinances(); }};
 };

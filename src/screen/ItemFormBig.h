@@ -12,6 +12,7 @@
 #include "platform/render/Geometry.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Object.h"
+#include "screen/ScreenRefresh.h"
 
 namespace platform {
 class Button;
@@ -131,4 +132,5 @@ private:
     Requirement RequirementBuffer;
     platform::RoutineHandle showing_;
     platform::RoutineHandle closing_;
+    ScreenRefresh::Marks stale_{[this](unsigned) { CheckButton(); }};
 };

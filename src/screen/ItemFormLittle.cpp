@@ -204,8 +204,10 @@ bool ItemFormLittle::IsUnavailableFamily() const {
     return item->power - current > 1;
 }
 
-void ItemFormLittle::SetHead() {
-    if (platform::Image* head = HeadImage.Get()) head->sprite = Player::GetHead(true);
+void ItemFormLittle::SetHead() { SetHead(Player::GetHead(true)); }
+
+void ItemFormLittle::SetHead(const std::string& head) {
+    if (platform::Image* image = HeadImage.Get()) image->sprite = head;
 }
 
 void ItemFormLittle::ClickButton() {

@@ -78,6 +78,8 @@ public:
     // Families are taken one step at a time.
     bool IsUnavailableFamily() const;
     void SetHead();
+    // The head picture for the current age and stats, found once for all rows.
+    void SetHead(const std::string& head);
     void ClickButton();
     void ClickForm();
     void SetVisible(bool visible);

@@ -32,8 +32,9 @@ void StudyFormLittle::OnEnable() {
         SetEnabled(false);
         return;
     }
-    KeepWhileEnabled(EventManager::MoneyChanged.Connect(this, [this] { CheckButton(); }));
-    KeepWhileEnabled(EventManager::StudyChanged.Connect(this, [this] { CheckButton(); }));
+    for (platform::Event<>* event : {&EventManager::MoneyChanged, &EventManager::StudyChanged}) {
+        KeepWhileEnabled(event->Connect(this, [this] { stale_.Mark(1); }));
+    }
     KeepWhileEnabled(
         EventManager::AdAvailabilityChanged.Connect(this, [this] { CheckAdReady(); }));
     // The advertisement controller grants the month itself; the row only shows it.

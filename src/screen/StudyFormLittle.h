@@ -5,6 +5,7 @@
 #include "economy/FormState.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "screen/ScreenRefresh.h"
 
 namespace platform {
 class GameObject;
@@ -70,4 +71,6 @@ protected:
 private:
     void CheckPremium();
     void CheckOrdinary();
+
+    ScreenRefresh::Marks stale_{[this](unsigned) { CheckButton(); }};
 };

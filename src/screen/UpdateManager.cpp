@@ -58,23 +58,43 @@ void ForEach(const std::vector<Weak<Form>>& forms, Action action) {
 }  // namespace
 
 void UpdateManager::OnEnable() {
+    const auto mark = [this](unsigned parts) {
+        return [this, parts] { stale_.Mark(parts); };
+    };
     for (ItemType type : CostedTypes) {
-        KeepWhileEnabled(HubEvent(type).Connect(this, [this, type] { OnItemChanged(type); }));
+        KeepWhileEnabled(HubEvent(type).Connect(this, mark(ItemPart(type) | Balance)));
     }
-    KeepWhileEnabled(
-        EventManager::ParrotChanged.Connect(this, [this] { UpdateItemRows(ItemType::Parrot); }));
-    KeepWhileEnabled(EventManager::StudyChanged.Connect(this, [this] { SetBalanceUI(); }));
-    KeepWhileEnabled(EventManager::WorkChanged.Connect(this, [this] { OnWorkChanged(); }));
-    KeepWhileEnabled(
-        EventManager::WorkTimeStatusChanged.Connect(this, [this] { OnWorkChanged(); }));
-    KeepWhileEnabled(
-        EventManager::ItemsControllerInitiated.Connect(this, [this] { OnInitiated(); }));
-    KeepWhileEnabled(EventManager::MoneyChanged.Connect(this, [this] { OnMoneyChanged(); }));
+    KeepWhileEnabled(EventManager::ParrotChanged.Connect(this, mark(ItemPart(ItemType::Parrot))));
+    KeepWhileEnabled(EventManager::StudyChanged.Connect(this, mark(Balance)));
+    for (Event<>* work : {&EventManager::WorkChanged, &EventManager::WorkTimeStatusChanged}) {
+        KeepWhileEnabled(work->Connect(this, mark(WorkRows | Balance)));
+    }
+    unsigned everything = WorkRows | Balance;
+    for (ItemType type : CostedTypes) everything |= ItemPart(type);
+    everything |= ItemPart(ItemType::Parrot);
+    KeepWhileEnabled(EventManager::ItemsControllerInitiated.Connect(this, mark(everything)));
+    KeepWhileEnabled(EventManager::MoneyChanged.Connect(this, mark(Money)));
     for (Event<>* stat :
          {&EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::HeadChanged}) {
-        KeepWhileEnabled(stat->Connect(this, [this] { OnHeadChanged(); }));
+        KeepWhileEnabled(stat->Connect(this, mark(Head)));
     }
-    KeepWhileEnabled(EventManager::AdCompleted.Connect(this, [this](AdType) { OnAdCompleted(); }));
+    KeepWhileEnabled(EventManager::AdCompleted.Connect(this, [this](AdType) { stale_.Mark(AdPets); }));
+}
+
+unsigned UpdateManager::ItemPart(ItemType type) { return 1u << static_cast<unsigned>(type); }
+
+// In the order the changes build on each other: the rows' states before
+// their buttons, the works before the forecast that sums their salaries.
+void UpdateManager::Refresh(unsigned parts) {
+    for (ItemType type : CostedTypes) {
+        if ((parts & ItemPart(type)) != 0) OnItemChanged(type);
+    }
+    if ((parts & ItemPart(ItemType::Parrot)) != 0) UpdateItemRows(ItemType::Parrot);
+    if ((parts & WorkRows) != 0) OnWorkChanged();
+    if ((parts & Balance) != 0) SetBalanceUI();
+    if ((parts & Money) != 0) OnMoneyChanged();
+    if ((parts & Head) != 0) OnHeadChanged();
+    if ((parts & AdPets) != 0) OnAdCompleted();
 }
 
 UpdateManager::ItemForms& UpdateManager::FormsOf(ItemType type) {
@@ -122,7 +142,6 @@ void UpdateManager::OnItemChanged(ItemType type) {
     UpdateItemRows(type);
     SetPictures(type);
     if (type == ItemType::Cat || type == ItemType::Dog) PremiumPetRule(type);
-    SetBalanceUI();
 }
 
 void UpdateManager::UpdateItemRows(ItemType type) {
@@ -153,27 +172,19 @@ void UpdateManager::PremiumPetRule(ItemType type) {
 
 void UpdateManager::OnWorkChanged() {
     ForEach(WorkForms, [](WorkFormLittle& row) { row.UpdateState(); });
-    SetBalanceUI();
     SetSection();
-}
-
-void UpdateManager::OnInitiated() {
-    for (ItemType type : CostedTypes) OnItemChanged(type);
-    UpdateItemRows(ItemType::Parrot);
-    SetBalanceUI();
-    OnWorkChanged();
-    SetBalanceUI();
 }
 
 void UpdateManager::OnMoneyChanged() {
     for (ItemType type : CostedTypes) {
         ForEach(FormsOf(type), [](ItemFormLittle& row) { row.CheckButton(); });
     }
-    ForEach(WorkForms, [](WorkFormLittle& row) { row.CheckButton(); });
+    ForEach(WorkForms, [](WorkFormLittle& row) { row.MarkButtonStale(); });
 }
 
 void UpdateManager::OnHeadChanged() {
-    ForEach(ClothForms, [](ItemFormLittle& row) { row.SetHead(); });
+    const std::string head = Player::GetHead(true);
+    ForEach(ClothForms, [&head](ItemFormLittle& row) { row.SetHead(head); });
     SetPicture(HeadImages, Player::GetHead(false));
 }
 

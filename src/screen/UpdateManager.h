@@ -6,6 +6,7 @@
 #include "core/Singleton.h"
 #include "economy/ItemType.h"
 #include "platform/render/Geometry.h"
+#include "screen/ScreenRefresh.h"
 
 namespace platform {
 class GameObject;
@@ -20,9 +21,10 @@ class StudyFormLittle;
 class WorkFormLittle;
 class WorkSectionController;
 
-// Keeps the game screen in step with the life: on each change it refreshes
-// the offer rows of that kind, the pictures of what the player owns, the
-// month's balance forecast and the career sections of the work tab.
+// Keeps the game screen in step with the life: a change marks the offer rows
+// of that kind, the pictures of what the player owns, the month's balance
+// forecast or the career sections of the work tab stale, and they refresh
+// once for a whole batch of changes (see ScreenRefresh).
 class UpdateManager : public Singleton<UpdateManager> {
 public:
     platform::Weak<platform::Text> ProfitText;
@@ -81,13 +83,22 @@ protected:
     void OnEnable() override;
 
 private:
+    // The stale parts: one bit per item type (its rows; for the costed types
+    // also its pictures and the premium pet rule), then the rest.
+    static constexpr unsigned WorkRows = 1u << 8;
+    static constexpr unsigned Balance = 1u << 9;
+    static constexpr unsigned Money = 1u << 10;
+    static constexpr unsigned Head = 1u << 11;
+    static constexpr unsigned AdPets = 1u << 12;
+    static unsigned ItemPart(ItemType type);
+
+    void Refresh(unsigned parts);
     Images& ImagesOf(ItemType type);
     void OnItemChanged(ItemType type);
     void UpdateItemRows(ItemType type);
     void SetPictures(ItemType type);
     void PremiumPetRule(ItemType type);
     void OnWorkChanged();
-    void OnInitiated();
     void OnMoneyChanged();
     void OnHeadChanged();
     void OnAdCompleted();
@@ -95,4 +106,6 @@ private:
     WorkSectionController* Section(int index) const;
 
     static void SetPicture(Images& images, const std::string& sprite);
+
+    ScreenRefresh::Marks stale_{[this](unsigned parts) { Refresh(parts); }};
 };

@@ -1,6 +1,7 @@
 #include "screen/WorkFormLittle.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/EventManager.h"
 #include "core/F.h"
@@ -31,23 +32,53 @@ void SetLabel(const platform::Weak<platform::Text>& label, const std::string& te
 
 }  // namespace
 
+// The enabled rows hear the screen's events through one subscription per
+// event for all of them, not one each: a month moves the money eleven times,
+// and every raise copies its list of subscriptions.
+std::vector<WorkFormLittle*>& WorkFormLittle::Listening() {
+    static std::vector<WorkFormLittle*> rows;
+    return rows;
+}
+
+std::vector<platform::Connection>& WorkFormLittle::Relays() {
+    static std::vector<platform::Connection> relays;
+    return relays;
+}
+
+void WorkFormLittle::ConnectRelays() {
+    for (platform::Event<>* event :
+         {&EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::MoneyChanged,
+          &EventManager::ClothChanged, &EventManager::CarChanged, &EventManager::HomeChanged,
+          &EventManager::FoodChanged, &EventManager::FamilyChanged, &EventManager::MonthChanged}) {
+        Relays().push_back(event->Connect(nullptr, [] { MarkListening(RequirementPart); }));
+    }
+    for (platform::Event<>* event :
+         {&EventManager::WorkChanged, &EventManager::WorkTimeStatusChanged}) {
+        Relays().push_back(event->Connect(nullptr, [] { MarkListening(BuffedPart); }));
+    }
+}
+
+// Every row is marked before any refreshes, so no refresh runs while the
+// list is walked.
+void WorkFormLittle::MarkListening(unsigned parts) {
+    ScreenRefresh::Batch batch;
+    for (WorkFormLittle* row : Listening()) row->stale_.Mark(parts);
+}
+
 void WorkFormLittle::OnEnable() {
     if (work == nullptr) {
         SetEnabled(false);
         return;
     }
-    for (platform::Event<>* event :
-         {&EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::MoneyChanged,
-          &EventManager::ClothChanged, &EventManager::CarChanged, &EventManager::HomeChanged,
-          &EventManager::FoodChanged, &EventManager::FamilyChanged, &EventManager::MonthChanged}) {
-        KeepWhileEnabled(event->Connect(this, [this] { CheckRequirement(); }));
-    }
-    for (platform::Event<>* event :
-         {&EventManager::WorkChanged, &EventManager::WorkTimeStatusChanged}) {
-        KeepWhileEnabled(event->Connect(this, [this] { CheckBuffed(); }));
-    }
+    if (Listening().empty()) ConnectRelays();
+    Listening().push_back(this);
     CheckRequirement();
     CheckBuffed();
+}
+
+void WorkFormLittle::OnDisable() {
+    std::erase(Listening(), this);
+    if (Listening().empty()) Relays().clear();
 }
 
 void WorkFormLittle::Start() {
@@ -76,10 +107,14 @@ void WorkFormLittle::SetState(FormState state) {
     SetSlider();
 }
 
-void WorkFormLittle::CheckButton() {
-    CheckRequirement();
-    SetSlider();
-    CheckBuffed();
+void WorkFormLittle::CheckButton() { Refresh(RequirementPart | SliderPart | BuffedPart); }
+
+void WorkFormLittle::MarkButtonStale() { stale_.Mark(RequirementPart | SliderPart | BuffedPart); }
+
+void WorkFormLittle::Refresh(unsigned parts) {
+    if ((parts & RequirementPart) != 0) CheckRequirement();
+    if ((parts & SliderPart) != 0) SetSlider();
+    if ((parts & BuffedPart) != 0) CheckBuffed();
 }
 
 void WorkFormLittle::CheckRequirement() {
@@ -100,6 +135,9 @@ std::string WorkFormLittle::WorkSprite() const {
 
 void WorkFormLittle::CheckBuffed() {
     const bool buffed = IsBuffed();
+    const BuffLook look{buffed, work->salary};
+    if (shownLook_ == look) return;
+    shownLook_ = look;
     if (SliderCustom* bar = sliderCustom.Get()) {
         bar->sliderType = buffed ? SliderCustom::SliderType::Coffee : SliderCustom::SliderType::Active;
     }

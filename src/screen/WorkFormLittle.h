@@ -1,11 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "economy/FormState.h"
+#include "platform/events/Connection.h"
 #include "platform/render/Geometry.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "screen/ScreenRefresh.h"
 
 namespace platform {
 class GameObject;
@@ -49,6 +53,8 @@ public:
     void UpdateState();
     void SetState(FormState state);
     void CheckButton();
+    // CheckButton now, or once at the end of the refresh batch in force.
+    void MarkButtonStale();
     void CheckRequirement();
     void CheckBuffed();
     void SetSlider();
@@ -59,9 +65,29 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
 
 private:
+    static constexpr unsigned RequirementPart = 1;
+    static constexpr unsigned SliderPart = 2;
+    static constexpr unsigned BuffedPart = 4;
+
+    static std::vector<WorkFormLittle*>& Listening();
+    static std::vector<platform::Connection>& Relays();
+    static void ConnectRelays();
+    static void MarkListening(unsigned parts);
+    void Refresh(unsigned parts);
     bool IsBuffed() const;
     std::string WorkSprite() const;
+
+    // The boost look last shown, and for which salary: the same look is not
+    // written again on every check.
+    struct BuffLook {
+        bool buffed;
+        int salary;
+        bool operator==(const BuffLook&) const = default;
+    };
+    std::optional<BuffLook> shownLook_;
+    ScreenRefresh::Marks stale_{[this](unsigned parts) { Refresh(parts); }};
 };
