@@ -1,0 +1,39 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+
+#include "platform/app/FramePacer.h"
+#include "platform/render/FramePresenter.h"
+#include "platform/render/SdlRenderer.h"
+
+namespace platform {
+
+// The game in a window: input as it comes, a logic frame at every tick of
+// the frame rate, and a present only when the frame's picture changed.
+// Between frames it sleeps until input arrives or the next frame is due.
+class WindowLoop {
+public:
+    WindowLoop(SDL_Window* window, SDL_Renderer* renderer);
+
+    // Runs until the window is closed, or for `frameLimit` frames when it is
+    // above zero. Returns how many frames were presented.
+    std::uint64_t Run(std::uint64_t frameLimit);
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleWindow(const SDL_WindowEvent& event);
+    void RunFrame();
+    void WaitForNextFrame();
+    double Now() const;
+
+    SDL_Window* window_;
+    SDL_Renderer* sdl_;
+    SdlRenderer renderer_;
+    FramePresenter presenter_;
+    FramePacer pacer_;
+    bool running_ = true;
+};
+
+}  // namespace platform
