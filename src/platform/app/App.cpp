@@ -31,16 +31,6 @@ std::string& Notice() {
     return notice;
 }
 
-// Under X11 without a GPU SDL would take OpenGL on a software rasteriser and
-// present even its software renderer through a GL texture; the software
-// renderer presenting through shared memory draws a frame in less time and
-// half the memory (README: "Drawing"). Default priority: the user's
-// environment variables still choose otherwise.
-void PreferSoftwarePresent() {
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-}
-
 }  // namespace
 
 App::App(AppOptions options) : options_(std::move(options)) {}
@@ -116,7 +106,7 @@ bool App::Screenshot(const std::string& path) {
 }
 
 int App::RunWindow(const std::string& firstScene) {
-    PreferSoftwarePresent();
+    WindowLoop::PreferSoftwarePresent();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "coinspire: cannot open a window: " << SDL_GetError() << std::endl;
         return 1;
@@ -135,11 +125,9 @@ int App::RunWindow(const std::string& firstScene) {
         SDL_DestroyWindow(window);
         return 1;
     }
-    {
-        SceneManager::LoadScene(firstScene);
-        WindowLoop(window, sdl).Run(options_.frames);
-        SceneManager::Reset();
-    }
+    SceneManager::LoadScene(firstScene);
+    WindowLoop(window, sdl).Run(options_.frames);
+    SceneManager::Reset();
     SDL_DestroyRenderer(sdl);
     SDL_DestroyWindow(window);
     SDL_Quit();

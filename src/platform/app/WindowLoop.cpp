@@ -32,11 +32,21 @@ WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* renderer)
       presenter_(renderer_, [renderer] { SDL_RenderPresent(renderer); }),
       pacer_(TargetFrameSeconds, MaxFrameSeconds) {}
 
+// Under X11 without a GPU SDL would take OpenGL on a software rasteriser and
+// present even its software renderer through a GL texture; the software
+// renderer presenting through shared memory uses a third of the memory and
+// the least CPU a frame (README: "Drawing"). Default priority: the user's
+// environment variables still choose otherwise.
+void WindowLoop::PreferSoftwarePresent() {
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+}
+
 double WindowLoop::Now() const {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-std::uint64_t WindowLoop::Run(std::uint64_t frameLimit) {
+void WindowLoop::Run(std::uint64_t frameLimit) {
     for (std::uint64_t frame = 0; running_ && (frameLimit == 0 || frame < frameLimit); ++frame) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) Handle(event);
@@ -44,7 +54,6 @@ std::uint64_t WindowLoop::Run(std::uint64_t frameLimit) {
         RunFrame();
         WaitForNextFrame();
     }
-    return presenter_.Presented();
 }
 
 void WindowLoop::RunFrame() {

@@ -17,9 +17,13 @@ class WindowLoop {
 public:
     WindowLoop(SDL_Window* window, SDL_Renderer* renderer);
 
+    // Before the window opens: the renderer and present path to use unless
+    // the environment says otherwise.
+    static void PreferSoftwarePresent();
+
     // Runs until the window is closed, or for `frameLimit` frames when it is
-    // above zero. Returns how many frames were presented.
-    std::uint64_t Run(std::uint64_t frameLimit);
+    // above zero.
+    void Run(std::uint64_t frameLimit);
 
 private:
     void Handle(const SDL_Event& event);
