@@ -130,6 +130,21 @@ void BM_GameScreenOpenSubTab(benchmark::State& state) {
 }
 BENCHMARK(BM_GameScreenOpenSubTab)->Unit(benchmark::kMicrosecond);
 
+// The same slides drawn every frame: panels in motion miss the panel cache,
+// which is keyed by place, so this is where it costs most.
+void BM_GameScreenSubTabSlideDrawn(benchmark::State& state) {
+    ScreenRun run;
+    OffscreenTarget target(540, 960);
+    SdlRenderer renderer(target.Renderer());
+    for (auto _ : state) {
+        SubTab::Instance()->Show(SubTab::Homes);
+        for (int i = 0; i < 16; ++i) FrameLoop::RunFrame(Frame, &renderer);
+        SubTab::Instance()->Hide();
+        for (int i = 0; i < 16; ++i) FrameLoop::RunFrame(Frame, &renderer);
+    }
+}
+BENCHMARK(BM_GameScreenSubTabSlideDrawn)->Unit(benchmark::kMillisecond);
+
 // Open the card of a home row until it stands, then close it.
 void BM_GameScreenOpenCard(benchmark::State& state) {
     ScreenRun run;

@@ -115,6 +115,12 @@ const SdlRenderer::Cached* SdlRenderer::PanelTexture(Rect rect, float radius, Ve
     const std::string key = "panel:" + Exact(rect.x) + "," + Exact(rect.y) + ":" + Exact(rect.w) + "x" +
                             Exact(rect.h) + "r" + Exact(radius);
     if (const Cached* found = panels_.Find(key)) return found;
+    // A panel in motion stands at a new place every frame: only a shape seen
+    // twice is worth a texture.
+    if (!seen_.Contains(key)) {
+        seen_.Insert(key, true);
+        return nullptr;
+    }
     const int width = Side(std::ceil(rect.Right()) - origin.x), height = Side(std::ceil(rect.Bottom()) - origin.y);
     TexturePtr texture(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
@@ -154,6 +160,7 @@ void SdlRenderer::FillRoundedRect(Rect rect, float radius, Color color) {
 void SdlRenderer::ForgetTextures() {
     textures_.Clear();
     panels_.Clear();
+    seen_.Clear();
 }
 
 const SdlRenderer::Cached* SdlRenderer::Keep(const std::string& key, SDL_Surface* surface) {

@@ -15,8 +15,8 @@ namespace platform {
 // Draws through an SDL renderer (a window's or an offscreen surface's).
 // Pictures and text runs become textures once and are kept, least recently
 // used first out, so a steady screen makes no new textures. Rounded panels
-// are cut out once per shape and place as white textures and tinted when
-// drawn.
+// that stay put are cut out once per shape and place as white textures and
+// tinted when drawn.
 class SdlRenderer final : public Renderer {
 public:
     static constexpr std::size_t TextureLimit = 768;
@@ -49,7 +49,8 @@ private:
     };
 
     void ApplyClip();
-    // The white cut-out of a panel, its pixel (0,0) at `origin`.
+    // The white cut-out of a panel, its pixel (0,0) at `origin`; null the
+    // first time a shape and place is asked for.
     const Cached* PanelTexture(Rect rect, float radius, Vec2 origin);
     void SetDrawColor(Color color);
     const Cached* SpriteTexture(const Sprite& sprite, Rect rect);
@@ -62,6 +63,7 @@ private:
     ClipStack clip_;
     LruCache<Cached> textures_{TextureLimit};
     LruCache<Cached> panels_{PanelLimit};
+    LruCache<bool> seen_{PanelLimit * 4};
 };
 
 }  // namespace platform

@@ -282,7 +282,9 @@ TEST_F(PanelCacheTest, CachedPanelsMatchTheMeshPixelForPixel) {
     };
     platform::OffscreenTarget meshTarget(W, H), cachedTarget(W, H);
     platform::SdlRenderer mesh(meshTarget.Renderer()), cached(cachedTarget.Renderer());
-    for (int pass = 0; pass < 2; ++pass) {  // the second pass draws from the cache
+    // A shape is drawn straight when first seen, cut into a texture when seen
+    // again and drawn from the cache after that.
+    for (int pass = 0; pass < 3; ++pass) {
         for (const Case& c : cases) {
             Stripes(mesh);
             Stripes(cached);
@@ -297,11 +299,13 @@ TEST_F(PanelCacheTest, CachedPanelsMatchTheMeshPixelForPixel) {
 TEST_F(PanelCacheTest, OneShapeServesEveryColourAndStaysInsideTheClip) {
     platform::OffscreenTarget target(W, H);
     platform::SdlRenderer renderer(target.Renderer());
-    renderer.BeginFrame(W, H, Background);
-    renderer.FillRoundedRect({0, 0, 40, 40}, 8, Red);
-    renderer.PushClip({48, 0, 20, H});
-    renderer.FillRoundedRect({48, 0, 40, 40}, 8, Green);
-    renderer.PopClip();
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer.BeginFrame(W, H, Background);
+        renderer.FillRoundedRect({0, 0, 40, 40}, 8, frame == 2 ? Red : Green);
+        renderer.PushClip({48, 0, 20, H});
+        renderer.FillRoundedRect({48, 0, 40, 40}, 8, frame == 2 ? Green : Red);
+        renderer.PopClip();
+    }
     const Snapshot shot(target.Renderer(), W, H);
     EXPECT_TRUE(shot.Is(20, 20, Red));
     EXPECT_TRUE(shot.Is(60, 20, Green));
