@@ -6,8 +6,11 @@
 #include "economy/ItemsController.h"
 #include "persistence/SaveManager.h"
 #include "platform/app/FrameLoop.h"
+#include "platform/app/WindowLoop.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/Prefs.h"
+#include "core/TimeController.h"
+#include "platform/render/FramePresenter.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/scene/SceneManager.h"
@@ -71,6 +74,50 @@ void BM_GameScreenFrameDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_GameScreenFrameDrawn)->Unit(benchmark::kMillisecond);
 
+// A frame of the window while nothing on screen changes: logic, the frame
+// recorded and found equal to the one presented, nothing drawn.
+void BM_GameScreenFrameUnchanged(benchmark::State& state) {
+    ScreenRun run;
+    OffscreenTarget target(540, 960);
+    SdlRenderer renderer(target.Renderer());
+    FramePresenter presenter(renderer, {});
+    TimeController::SetPause(true);
+    for (int i = 0; i < 2; ++i) FrameLoop::RunFrame(Frame, presenter);
+    for (auto _ : state) benchmark::DoNotOptimize(FrameLoop::RunFrame(Frame, presenter));
+    state.counters["presents"] = static_cast<double>(presenter.Presented());
+}
+BENCHMARK(BM_GameScreenFrameUnchanged)->Unit(benchmark::kMicrosecond);
+
+// A changed frame drawn and presented in a real window with the game's
+// renderer and present path: run it under a display (Xvfb), else it skips.
+void BM_GameScreenFramePresented(benchmark::State& state) {
+    WindowLoop::PreferSoftwarePresent();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError("no display");
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 540, 960, 0);
+    SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    if (sdl != nullptr) {
+        ScreenRun run;
+        SdlRenderer renderer(sdl);
+        FramePresenter presenter(renderer, [sdl] { SDL_RenderPresent(sdl); });
+        for (auto _ : state) {
+            presenter.Invalidate();
+            FrameLoop::RunFrame(Frame, presenter);
+        }
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(sdl, &info);
+        state.SetLabel(info.name);
+        SDL_DestroyRenderer(sdl);
+    } else {
+        state.SkipWithError(SDL_GetError());
+    }
+    if (window != nullptr) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_GameScreenFramePresented)->Unit(benchmark::kMillisecond);
+
 // Open and slide in a sub-tab, then slide it out again.
 void BM_GameScreenOpenSubTab(benchmark::State& state) {
     ScreenRun run;
@@ -82,6 +129,21 @@ void BM_GameScreenOpenSubTab(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameScreenOpenSubTab)->Unit(benchmark::kMicrosecond);
+
+// The same slides drawn every frame: panels in motion miss the panel cache,
+// which is keyed by place, so this is where it costs most.
+void BM_GameScreenSubTabSlideDrawn(benchmark::State& state) {
+    ScreenRun run;
+    OffscreenTarget target(540, 960);
+    SdlRenderer renderer(target.Renderer());
+    for (auto _ : state) {
+        SubTab::Instance()->Show(SubTab::Homes);
+        for (int i = 0; i < 16; ++i) FrameLoop::RunFrame(Frame, &renderer);
+        SubTab::Instance()->Hide();
+        for (int i = 0; i < 16; ++i) FrameLoop::RunFrame(Frame, &renderer);
+    }
+}
+BENCHMARK(BM_GameScreenSubTabSlideDrawn)->Unit(benchmark::kMillisecond);
 
 // Open the card of a home row until it stands, then close it.
 void BM_GameScreenOpenCard(benchmark::State& state) {

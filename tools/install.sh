@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libsqlite3-dev nlohmann-json3-dev libfontconfig1-dev
   fonts-dejavu-core fonts-noto-color-emoji
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick xdotool
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -6,17 +6,20 @@
 #include "core/F.h"
 #include "scenes/GameData.h"
 #include "core/Player.h"
+#include "core/TimeController.h"
 #include "economy/Catalogue.h"
 #include "economy/Item.h"
 #include "economy/ItemsController.h"
 #include "economy/Study.h"
 #include "economy/Work.h"
 #include "persistence/SaveManager.h"
+#include "platform/app/FrameLoop.h"
 #include "platform/app/StateDump.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
+#include "platform/render/FramePresenter.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -39,6 +42,7 @@
 #include "support/EngineTest.h"
 #include "support/FrameStepper.h"
 #include "support/OffscreenShot.h"
+#include "support/RecordingRenderer.h"
 #include "support/ScreenShot.h"
 
 using platform::GameObject;
@@ -151,6 +155,30 @@ TEST_F(GameScreenScenarioTest, TheScreenOpensOnTheMainViewWithTheBalance) {
     EXPECT_EQ(screen["tab"], 2);
     EXPECT_TRUE(screen["sub_tab"].is_null());
     EXPECT_FALSE(screen["open"]["card"].get<bool>());
+}
+
+// Drawn through the window's presenter: the running clock is a change to
+// show, a paused game a still picture.
+TEST_F(GameScreenScenarioTest, TheRunningClockIsPresentedAndAPausedGameIsNot) {
+    testsupport::RecordingRenderer screen;
+    int presents = 0;
+    platform::FramePresenter presenter(screen, [&presents] { ++presents; });
+    auto frames = [&](int count) {
+        const int before = presents;
+        for (int i = 0; i < count; ++i) platform::FrameLoop::RunFrame(FrameStepper::DefaultSeconds, presenter);
+        return presents - before;
+    };
+    Open();
+    frames(600);  // the opening slides and notices settle
+    const int running = frames(300);
+    EXPECT_GT(running, 0) << "the date moves on";
+    EXPECT_LT(running, 300) << "frames between two dates show the same picture";
+
+    TimeController::SetPause(true);
+    frames(2);
+    EXPECT_EQ(frames(600), 0);
+    TimeController::SetPause(false);
+    EXPECT_GT(frames(300), 0);
 }
 
 TEST_F(GameScreenScenarioTest, BuyingABetterHomeTurnsTheCheaperRowsPast) {

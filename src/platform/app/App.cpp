@@ -6,8 +6,8 @@
 #include <iostream>
 
 #include "platform/app/FrameLoop.h"
+#include "platform/app/WindowLoop.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/input/Input.h"
 #include "platform/log/DebugLog.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/Prefs.h"
@@ -25,60 +25,10 @@ namespace {
 
 constexpr int LogicalWidth = 540;
 constexpr int LogicalHeight = 960;
-// A long stall (a dragged window, a breakpoint) must not jump the game.
-constexpr double MaxFrameSeconds = 0.25;
-constexpr double TargetFrameSeconds = 1.0 / 60.0;
 
 std::string& Notice() {
     static std::string notice;
     return notice;
-}
-
-// The window's pixels may be denser than its coordinates (high DPI).
-Vec2 ToPixels(SDL_Window* window, SDL_Renderer* renderer, float x, float y) {
-    int ww = 0, wh = 0, pw = 0, ph = 0;
-    SDL_GetWindowSize(window, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer, &pw, &ph);
-    float sx = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1;
-    float sy = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1;
-    return {x * sx, y * sy};
-}
-
-bool HandleEvent(const SDL_Event& e, SDL_Window* window, SDL_Renderer* renderer) {
-    switch (e.type) {
-        case SDL_QUIT:
-            return false;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Prefs::Flush();
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) Input::PointerDown(ToPixels(window, renderer, e.button.x, e.button.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) Input::PointerUp(ToPixels(window, renderer, e.button.x, e.button.y));
-            break;
-        case SDL_MOUSEMOTION:
-            Input::PointerMove(ToPixels(window, renderer, e.motion.x, e.motion.y));
-            break;
-        case SDL_MOUSEWHEEL: {
-            int mx = 0, my = 0;
-            SDL_GetMouseState(&mx, &my);
-            Input::Wheel(ToPixels(window, renderer, mx, my), static_cast<float>(-e.wheel.y));
-            break;
-        }
-        case SDL_KEYDOWN:
-            if (e.key.repeat == 0) Input::KeyDown(e.key.keysym.sym);
-            break;
-        case SDL_KEYUP:
-            Input::KeyUp(e.key.keysym.sym);
-            break;
-        case SDL_TEXTINPUT:
-            Input::TextTyped(e.text.text);
-            break;
-        default:
-            break;
-    }
-    return true;
 }
 
 }  // namespace
@@ -156,6 +106,7 @@ bool App::Screenshot(const std::string& path) {
 }
 
 int App::RunWindow(const std::string& firstScene) {
+    WindowLoop::PreferSoftwarePresent();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "coinspire: cannot open a window: " << SDL_GetError() << std::endl;
         return 1;
@@ -174,27 +125,9 @@ int App::RunWindow(const std::string& firstScene) {
         SDL_DestroyWindow(window);
         return 1;
     }
-    {
-        SdlRenderer renderer(sdl);
-        SceneManager::LoadScene(firstScene);
-        Uint64 last = SDL_GetPerformanceCounter();
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        for (bool running = true; running;) {
-            SDL_Event event;
-            while (SDL_PollEvent(&event)) running = HandleEvent(event, window, sdl) && running;
-            int pw = 0, ph = 0;
-            SDL_GetRendererOutputSize(sdl, &pw, &ph);
-            UiSystem::SetScreenSize(pw, ph);
-            Uint64 now = SDL_GetPerformanceCounter();
-            double dt = std::min(MaxFrameSeconds, static_cast<double>(now - last) / frequency);
-            last = now;
-            FrameLoop::RunFrame(dt, &renderer);
-            SDL_RenderPresent(sdl);
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < TargetFrameSeconds) SDL_Delay(static_cast<Uint32>((TargetFrameSeconds - spent) * 1000));
-        }
-        SceneManager::Reset();
-    }
+    SceneManager::LoadScene(firstScene);
+    WindowLoop(window, sdl).Run(options_.frames);
+    SceneManager::Reset();
     SDL_DestroyRenderer(sdl);
     SDL_DestroyWindow(window);
     SDL_Quit();

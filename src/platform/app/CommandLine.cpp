@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-bool ParseSeed(const std::string& text, std::uint64_t& out) {
+bool ParseWhole(const std::string& text, std::uint64_t& out) {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
     errno = 0;
     char* end = nullptr;
@@ -45,25 +45,34 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             const std::string* v = value("--seed");
             if (!v) return result;
             std::uint64_t seed = 0;
-            if (!ParseSeed(*v, seed)) {
+            if (!ParseWhole(*v, seed)) {
                 result.error = "--seed needs a whole number, not \"" + *v + "\"";
                 return result;
             }
             o.seed = seed;
+        } else if (arg == "--frames") {
+            const std::string* v = value("--frames");
+            if (!v) return result;
+            if (!ParseWhole(*v, o.frames) || o.frames == 0) {
+                result.error = "--frames needs a whole number above 0, not \"" + *v + "\"";
+                return result;
+            }
         } else {
             result.error = "unknown option \"" + arg + "\"";
             return result;
         }
     }
     if (!o.script.empty() && !o.headless) result.error = "--script needs --headless";
+    if (o.frames != 0 && o.headless) result.error = "--frames is for the window; a script counts its own frames";
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     return result;
 }
 
 std::string CommandLine::Usage() {
-    return "Usage: coinspire [--data-dir DIR]\n"
+    return "Usage: coinspire [--data-dir DIR] [--frames N]\n"
            "       coinspire --headless [--data-dir DIR] [--seed N] [--script FILE]\n"
-           "Without --script, headless commands are read from standard input.\n";
+           "Without --script, headless commands are read from standard input.\n"
+           "--frames N closes the window after N frames (for timing the start).\n";
 }
 
 std::filesystem::path CommandLine::DefaultDataDir() {

@@ -13,6 +13,7 @@ struct AppOptions {
     std::filesystem::path dataDir;  // empty: the user's data folder
     std::optional<std::uint64_t> seed;
     std::filesystem::path script;   // empty: commands from standard input
+    std::uint64_t frames = 0;       // the window closes after so many frames; 0: never
     bool help = false;
 };
 

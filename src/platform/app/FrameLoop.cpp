@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/FramePresenter.h"
 #include "platform/render/Renderer.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/SceneLoop.h"
@@ -29,6 +30,11 @@ void FrameLoop::RunFrame(double seconds, Renderer* renderer) {
     SceneLoop::RunDeferredDestroys();
     Input::EndFrame();
     SceneManager::EndFrame();
+}
+
+bool FrameLoop::RunFrame(double seconds, FramePresenter& presenter) {
+    RunFrame(seconds, &presenter.Recorder());
+    return presenter.Finish();
 }
 
 }  // namespace platform

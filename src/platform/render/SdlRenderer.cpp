@@ -4,6 +4,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -30,6 +31,14 @@ TTF_Font* FontOf(Typeface face, int size) {
     return FontLibrary::Get(size, face == Typeface::Bold);
 }
 
+// The shortest text that reads back as the same float: cache keys for shapes
+// that must come out pixel for pixel the same.
+std::string Exact(float value) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+}
+
 SDL_Surface* LoadPicture(const Sprite& sprite, int width, int height) {
     const std::string file = SpriteLibrary::FileOf(sprite).string();
     if (!sprite.vector) return IMG_Load(file.c_str());
@@ -42,7 +51,8 @@ SDL_Surface* LoadPicture(const Sprite& sprite, int width, int height) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), targets_(SDL_RenderTargetSupported(renderer) == SDL_TRUE) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -86,20 +96,71 @@ void SdlRenderer::FillRect(Rect rect, Color color) {
     SDL_RenderFillRectF(renderer_, &r);
 }
 
-void SdlRenderer::FillRoundedRect(Rect rect, float radius, Color color) {
-    if (clip_.Closed() || rect.Empty()) return;
+void SdlRenderer::FillRoundedMesh(SDL_Renderer* renderer, Rect rect, float radius, Color color, Vec2 origin) {
     const std::vector<Vec2> outline = RoundedRectMesh::Outline(rect, radius, RoundedRectMesh::SegmentsFor(radius));
     const SDL_Color c = ToSdl(color);
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(outline.size() + 1);
-    const Vec2 centre = rect.Center();
+    const Vec2 centre = rect.Center() - origin;
     vertices.push_back({{centre.x, centre.y}, c, {0, 0}});
-    for (const Vec2& p : outline) vertices.push_back({{p.x, p.y}, c, {0, 0}});
+    for (const Vec2& p : outline) vertices.push_back({{p.x - origin.x, p.y - origin.y}, c, {0, 0}});
     std::vector<int> indices;
     const int n = static_cast<int>(outline.size());
     for (int i = 0; i < n; ++i) indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % n});
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
+}
+
+const SdlRenderer::Cached* SdlRenderer::PanelTexture(Rect rect, float radius, Vec2 origin) {
+    const std::string key = "panel:" + Exact(rect.x) + "," + Exact(rect.y) + ":" + Exact(rect.w) + "x" +
+                            Exact(rect.h) + "r" + Exact(radius);
+    if (const Cached* found = panels_.Find(key)) return found;
+    // A panel in motion stands at a new place every frame: only a shape seen
+    // twice is worth a texture.
+    if (!seen_.Contains(key)) {
+        seen_.Insert(key, true);
+        return nullptr;
+    }
+    const int width = Side(std::ceil(rect.Right()) - origin.x), height = Side(std::ceil(rect.Bottom()) - origin.y);
+    TexturePtr texture(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!texture || SDL_SetRenderTarget(renderer_, texture.get()) != 0) return nullptr;
+    // The shape is cut out in opaque white over nothing, and tinted when used.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 0);
+    SDL_RenderClear(renderer_);
+    FillRoundedMesh(renderer_, rect, radius, Color::White(), origin);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    ApplyClip();
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return &panels_.Insert(key, Cached{std::move(texture), width, height});
+}
+
+void SdlRenderer::FillRoundedRect(Rect rect, float radius, Color color) {
+    if (clip_.Closed() || rect.Empty()) return;
+    // The mesh's own points, moved by whole pixels into a texture, come out
+    // the same pixels there when opaque and not left of or above the target
+    // (where the points would round the other way). A translucent texture
+    // blends with other rounding than the fan, so translucent panels keep it.
+    const Vec2 origin{std::floor(rect.x), std::floor(rect.y)};
+    const bool same = targets_ && color.a >= 1 && origin.x >= 0 && origin.y >= 0;
+    const Cached* cached = same ? PanelTexture(rect, radius, origin) : nullptr;
+    if (cached == nullptr) {
+        FillRoundedMesh(renderer_, rect, radius, color);
+        return;
+    }
+    const SDL_Color c = ToSdl(color);
+    SDL_SetTextureColorMod(cached->texture.get(), c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(cached->texture.get(), c.a);
+    const SDL_FRect dst{origin.x, origin.y, static_cast<float>(cached->width), static_cast<float>(cached->height)};
+    SDL_RenderCopyF(renderer_, cached->texture.get(), nullptr, &dst);
+}
+
+void SdlRenderer::ForgetTextures() {
+    textures_.Clear();
+    panels_.Clear();
+    seen_.Clear();
 }
 
 const SdlRenderer::Cached* SdlRenderer::Keep(const std::string& key, SDL_Surface* surface) {

@@ -16,6 +16,8 @@ struct TextStyle {
     VAlign valign = VAlign::Top;
     bool wrap = true;
     float lineSpacing = 1.0f;
+
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 }  // namespace platform

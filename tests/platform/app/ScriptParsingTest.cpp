@@ -105,11 +105,22 @@ TEST(CommandLine, ReadsTheHeadlessOptions) {
     EXPECT_EQ(r.options.script, "walk.txt");
 }
 
+TEST(CommandLine, ReadsTheWindowsFrameLimit) {
+    auto r = CommandLine::Parse({"coinspire", "--frames", "120"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.options.frames, 120u);
+    EXPECT_EQ(CommandLine::Parse({"coinspire"}).options.frames, 0u) << "no limit";
+}
+
 TEST(CommandLine, RejectsBadOptions) {
     for (const Words& args : {Words{"coinspire", "--seed", "-3", "--headless"},
                               Words{"coinspire", "--headless", "--seed"},
                               Words{"coinspire", "--fast"},
-                              Words{"coinspire", "--script", "a.txt"}}) {
+                              Words{"coinspire", "--script", "a.txt"},
+                              Words{"coinspire", "--frames", "0"},
+                              Words{"coinspire", "--frames", "ten"},
+                              Words{"coinspire", "--frames"},
+                              Words{"coinspire", "--headless", "--frames", "5"}}) {
         EXPECT_FALSE(CommandLine::Parse(args).error.empty()) << args[1];
     }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/render/OffscreenTarget.h"
@@ -231,3 +232,83 @@ TEST_F(OffscreenTextAlignTest, AlignmentMovesTheInkAcrossTheBox) {
 }
 
 }  // namespace
+
+// A cached panel must come out exactly as the triangle fan drawn straight,
+// over a background with texture in it, in opaque and translucent colours,
+// at whole and fractional places.
+class PanelCacheTest : public testsupport::EngineTest {
+protected:
+    static constexpr int W = 96;
+    static constexpr int H = 72;
+
+    static std::vector<Uint8> Pixels(const platform::OffscreenTarget& target) {
+        std::vector<Uint8> rgba(static_cast<std::size_t>(W * H) * 4);
+        EXPECT_EQ(SDL_RenderReadPixels(target.Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), W * 4), 0);
+        return rgba;
+    }
+    // Empty when equal, else how many pixels differ, the first and the most.
+    static std::string Difference(const std::vector<Uint8>& a, const std::vector<Uint8>& b) {
+        int count = 0, most = 0, first = -1;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const int d = std::abs(a[i] - b[i]);
+            if (d == 0) continue;
+            if (first < 0) first = static_cast<int>(i / 4);
+            count += i % 4 == 0 || a[i - i % 4] == b[i - i % 4] ? 1 : 0;
+            most = std::max(most, d);
+        }
+        if (count == 0 && most == 0) return "";
+        return std::to_string(count) + " pixels differ, first at " + std::to_string(first % W) + "," +
+               std::to_string(first / W) + ", by up to " + std::to_string(most);
+    }
+    static void Stripes(platform::SdlRenderer& renderer) {
+        renderer.BeginFrame(W, H, Background);
+        for (int x = 0; x < W; x += 6) renderer.FillRect({static_cast<float>(x), 0, 3, H}, Green.WithAlpha(0.6f));
+    }
+};
+
+TEST_F(PanelCacheTest, CachedPanelsMatchTheMeshPixelForPixel) {
+    struct Case {
+        Rect rect;
+        float radius;
+        Color color;
+    };
+    const Case cases[] = {
+        {{4, 4, 60, 40}, 12, Red},
+        {{4, 4, 60, 40}, 12, Color{0.2f, 0.4f, 0.9f, 0.55f}},
+        {{10.5f, 7.25f, 61.5f, 33.75f}, 9.5f, Color{1, 1, 1, 0.3f}},
+        {{-6.5f, 20, 50, 60}, 20, Red.WithAlpha(0.8f)},
+        {{30, 2, 60, 68}, 40, Color{0.9f, 0.7f, 0.1f, 1}},
+        {{2, 50, 90, 14}, 3, Color::Black().WithAlpha(0.4f)},
+    };
+    platform::OffscreenTarget meshTarget(W, H), cachedTarget(W, H);
+    platform::SdlRenderer mesh(meshTarget.Renderer()), cached(cachedTarget.Renderer());
+    // A shape is drawn straight when first seen, cut into a texture when seen
+    // again and drawn from the cache after that.
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const Case& c : cases) {
+            Stripes(mesh);
+            Stripes(cached);
+            platform::SdlRenderer::FillRoundedMesh(meshTarget.Renderer(), c.rect, c.radius, c.color);
+            cached.FillRoundedRect(c.rect, c.radius, c.color);
+            EXPECT_EQ(Difference(Pixels(meshTarget), Pixels(cachedTarget)), "")
+                << "pass " << pass << ", panel at " << c.rect.x << "," << c.rect.y << " radius " << c.radius;
+        }
+    }
+}
+
+TEST_F(PanelCacheTest, OneShapeServesEveryColourAndStaysInsideTheClip) {
+    platform::OffscreenTarget target(W, H);
+    platform::SdlRenderer renderer(target.Renderer());
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer.BeginFrame(W, H, Background);
+        renderer.FillRoundedRect({0, 0, 40, 40}, 8, frame == 2 ? Red : Green);
+        renderer.PushClip({48, 0, 20, H});
+        renderer.FillRoundedRect({48, 0, 40, 40}, 8, frame == 2 ? Green : Red);
+        renderer.PopClip();
+    }
+    const Snapshot shot(target.Renderer(), W, H);
+    EXPECT_TRUE(shot.Is(20, 20, Red));
+    EXPECT_TRUE(shot.Is(60, 20, Green));
+    EXPECT_TRUE(shot.Is(70, 20, Background)) << "cut by the clip";
+    EXPECT_TRUE(shot.Is(0, 0, Background)) << "the corner stays open";
+}

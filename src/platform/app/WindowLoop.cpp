@@ -1,0 +1,134 @@
+#include "platform/app/WindowLoop.h"
+
+#include <cmath>
+
+#include "platform/app/FrameLoop.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/widgets/UiSystem.h"
+
+namespace platform {
+namespace {
+
+constexpr double TargetFrameSeconds = 1.0 / 60.0;
+constexpr double MaxFrameSeconds = 0.25;
+
+// The window's pixels may be denser than its coordinates (high DPI).
+Vec2 ToPixels(SDL_Window* window, SDL_Renderer* renderer, float x, float y) {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    float sx = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1;
+    float sy = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1;
+    return {x * sx, y * sy};
+}
+
+}  // namespace
+
+WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window),
+      sdl_(renderer),
+      renderer_(renderer),
+      presenter_(renderer_, [renderer] { SDL_RenderPresent(renderer); }),
+      pacer_(TargetFrameSeconds, MaxFrameSeconds) {}
+
+// Under X11 without a GPU SDL would take OpenGL on a software rasteriser and
+// present even its software renderer through a GL texture; the software
+// renderer presenting through shared memory uses a third of the memory and
+// the least CPU a frame (README: "Drawing"). Default priority: the user's
+// environment variables still choose otherwise.
+void WindowLoop::PreferSoftwarePresent() {
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+}
+
+double WindowLoop::Now() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void WindowLoop::Run(std::uint64_t frameLimit) {
+    for (std::uint64_t frame = 0; running_ && (frameLimit == 0 || frame < frameLimit); ++frame) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) Handle(event);
+        if (!running_) break;
+        RunFrame();
+        WaitForNextFrame();
+    }
+}
+
+void WindowLoop::RunFrame() {
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+    UiSystem::SetScreenSize(pw, ph);
+    FrameLoop::RunFrame(pacer_.Start(Now()), presenter_);
+}
+
+void WindowLoop::WaitForNextFrame() {
+    // Input is taken as it arrives; the frame still starts on its tick.
+    for (double left = pacer_.Left(Now()); running_ && left > 0; left = pacer_.Left(Now())) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(left * 1000))) != 0) Handle(event);
+    }
+}
+
+void WindowLoop::HandleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Prefs::Flush();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            presenter_.Invalidate();
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowLoop::Handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            running_ = false;
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindow(e.window);
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            renderer_.ForgetTextures();
+            presenter_.Invalidate();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) Input::PointerDown(ToPixels(window_, sdl_, e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) Input::PointerUp(ToPixels(window_, sdl_, e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            Input::PointerMove(ToPixels(window_, sdl_, e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEWHEEL: {
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            Input::Wheel(ToPixels(window_, sdl_, mx, my), static_cast<float>(-e.wheel.y));
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (e.key.repeat == 0) Input::KeyDown(e.key.keysym.sym);
+            break;
+        case SDL_KEYUP:
+            Input::KeyUp(e.key.keysym.sym);
+            break;
+        case SDL_TEXTINPUT:
+            Input::TextTyped(e.text.text);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+
+#include "platform/app/FramePacer.h"
+#include "platform/render/FramePresenter.h"
+#include "platform/render/SdlRenderer.h"
+
+namespace platform {
+
+// The game in a window: input as it comes, a logic frame at every tick of
+// the frame rate, and a present only when the frame's picture changed.
+// Between frames it sleeps until input arrives or the next frame is due.
+class WindowLoop {
+public:
+    WindowLoop(SDL_Window* window, SDL_Renderer* renderer);
+
+    // Before the window opens: the renderer and present path to use unless
+    // the environment says otherwise.
+    static void PreferSoftwarePresent();
+
+    // Runs until the window is closed, or for `frameLimit` frames when it is
+    // above zero.
+    void Run(std::uint64_t frameLimit);
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleWindow(const SDL_WindowEvent& event);
+    void RunFrame();
+    void WaitForNextFrame();
+    double Now() const;
+
+    SDL_Window* window_;
+    SDL_Renderer* sdl_;
+    SdlRenderer renderer_;
+    FramePresenter presenter_;
+    FramePacer pacer_;
+    bool running_ = true;
+};
+
+}  // namespace platform
