@@ -1,6 +1,6 @@
-# Runs one recorded headless script against a fresh data folder in the
-# temporary folder, removed afterwards, and fails with the game's status.
-# -DGAME=... -DSCRIPT=... -DSERVICES=...
+# Runs one recorded headless script in a fresh folder of the temporary
+# folder (its store, and the pictures it takes by relative path), removed
+# afterwards unless the run fails. -DGAME=... -DSCRIPT=... -DSERVICES=...
 if(DEFINED ENV{TMPDIR} AND IS_DIRECTORY "$ENV{TMPDIR}")
   set(temp "$ENV{TMPDIR}")
 else()
@@ -14,9 +14,10 @@ set(ENV{SDL_VIDEODRIVER} offscreen)
 set(ENV{SDL_AUDIODRIVER} dummy)
 set(ENV{COINSPIRE_SERVICES} "${SERVICES}")
 execute_process(
-  COMMAND "${GAME}" --headless --seed 1 --data-dir "${folder}" --script "${SCRIPT}"
+  COMMAND "${GAME}" --headless --seed 1 --data-dir "${folder}/store" --script "${SCRIPT}"
+  WORKING_DIRECTORY "${folder}"
   RESULT_VARIABLE status)
-file(REMOVE_RECURSE "${folder}")
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${SCRIPT}: the game ended with ${status}")
+  message(FATAL_ERROR "${SCRIPT}: the game ended with ${status}; its folder is kept: ${folder}")
 endif()
+file(REMOVE_RECURSE "${folder}")
