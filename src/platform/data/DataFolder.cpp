@@ -24,8 +24,8 @@ std::filesystem::path ExecutableFolder() {
 // hide the mistake.
 std::filesystem::path Chosen(const std::filesystem::path& folder, const std::string& by) {
     if (DataFolder::Holds(folder)) return folder;
-    throw DataError(folder, "", "does not hold the game's data (given by " + by +
-                                    "; it needs the catalogue/ and text/ folders)");
+    throw DataError(folder, "",
+                    "does not hold the game's data (given by " + by + "; it needs the catalogue/ and text/ folders)");
 }
 
 }  // namespace
