@@ -1,5 +1,6 @@
 // The game screen with every list built: one frame of logic, one frame drawn
 // by the software renderer at 540 × 960, and opening a sub-tab and the card.
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "scenes/GameData.h"

@@ -10,6 +10,8 @@
 #include "persistence/SaveManager.h"
 #include "screen/ScreenDump.h"
 #include "platform/data/DataError.h"
+#include "platform/data/DataFile.h"
+#include "platform/data/DataFolder.h"
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
 #include "platform/scene/SceneManager.h"
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+        platform::DataFile::SetRoot(platform::DataFolder::Find(parsed.options.gameData));
         GameData::LoadAll();
     } catch (const platform::DataError& error) {
         std::cerr << "coinspire: cannot start: " << error.what() << std::endl;

@@ -1,7 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through CTest.
+# Installs what is missing, builds, and runs every test through CTest (each
+# test in its own process, and the whole suite once in one process).
+#   --werror    compiler warnings fail the build
+#   --sanitize  also builds the game and the tests with ASan and UBSan
+#               (build-debug/) and runs the suite and the scripts under them
 set -euo pipefail
 cd "$(dirname "$0")/.."
+werror=OFF
+sanitize=0
+for arg in "$@"; do
+  case "$arg" in
+    --werror) werror=ON ;;
+    --sanitize) sanitize=1 ;;
+    *) echo "usage: tools/test.sh [--werror] [--sanitize]" >&2; exit 2 ;;
+  esac
+done
 tools/install.sh
-tools/build.sh
+tools/build.sh -DCOINSPIRE_WERROR="$werror"
 ctest --preset default
+if [ "$sanitize" -eq 1 ]; then
+  cmake --preset debug -DCOINSPIRE_WERROR="$werror" >/dev/null
+  cmake --build --preset debug -j "$(nproc)"
+  ctest --preset debug
+fi

@@ -21,6 +21,12 @@ AppovinController::ShowState& Show() {
 
 const AppovinController::ShowState& AppovinController::LastShow() { return Show(); }
 
+void AppovinController::Reset() {
+    rewardedAdUnitId.clear();
+    Show() = {};
+    AdCompleted.Clear();
+}
+
 bool AppovinController::IsAdAvailable() {
     return !rewardedAdUnitId.empty() && MediationService::IsReady(rewardedAdUnitId);
 }

@@ -30,6 +30,8 @@ public:
     static bool IsAdAvailable();
     static void ShowAd(const std::string& placement);
     static const ShowState& LastShow();
+    // No unit, no show and no listeners, as before the first scene.
+    static void Reset();
 
     // Rewards ever received on this installation, kept across runs.
     static constexpr const char* RewardReceivedTimesKey = "REWARD_RECEIVED_TIMES";

@@ -154,6 +154,8 @@ bool IsTutorialNow() { return false; }
 
 void DebuffManager::LoadDebuffs() { Loaded() = Read(); }
 
+void DebuffManager::UnloadDebuffs() { Loaded().reset(); }
+
 void DebuffManager::OnSetMeInstance() {
     if (!Loaded()) return;
     const DebuffRecords& r = *Loaded();

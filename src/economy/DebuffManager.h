@@ -21,6 +21,8 @@ public:
     // a DataError naming the file and the entry and keeps the records read
     // before. Each manager starts from a copy of the records read last.
     static void LoadDebuffs();
+    // Forgets the loaded records: a manager made later keeps its own.
+    static void UnloadDebuffs();
 
     // Buff descriptions, for listing only.
     Debaff BuffLifePotion;

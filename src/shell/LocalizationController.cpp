@@ -99,6 +99,13 @@ void LocalizationController::LoadTables() {
     dictionary = std::move(merged);
 }
 
+void LocalizationController::Reset() {
+    for (const auto& slot : Slots()) *slot.dictionary = {};
+    dictionary.reset();
+    _currentLanguage = Language::en;
+    LanguageChanged.Clear();
+}
+
 void LocalizationController::Initialize() {
     LoadTables();
     CurrentLanguage(StoredLanguage());

@@ -56,6 +56,8 @@ public:
     // The table of a type; None gives the merged one.
     static const LocalizationDictionary& Table(LocalizeType localizeType);
     static bool TablesBuilt() { return dictionary.has_value(); }
+    // No tables and English, as before the first scene.
+    static void Reset();
 
     static inline LocalizationDictionary dictionaryCommon;
     static inline LocalizationDictionary dictionaryGetPhraze;

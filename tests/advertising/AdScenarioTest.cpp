@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/data/DataFile.h"
 #include "platform/input/Input.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/SceneManager.h"
@@ -26,7 +27,7 @@ class AdScenarioTest : public testsupport::AdsFixture {
 protected:
     void SetUp() override {
         AdsFixture::SetUp();
-        platform::SpriteLibrary::SetRoot(std::filesystem::path(COINSPIRE_DATA_DIR) / "art");
+        platform::SpriteLibrary::SetRoot(platform::DataFile::PathOf("art"));
         StartAds();
         GameObject* canvas = UiBuilder::Canvas(*player_->gameObject().GetScene(), "Canvas");
         watch_ = UiBuilder::TextButton(canvas, "WatchForMood", "Smile", Palette::Mint());

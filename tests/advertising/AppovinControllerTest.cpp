@@ -236,7 +236,9 @@ TEST_F(AppovinSettingsTest, AnIllFormedKeyOrUnitKeepsAdvertisementsOff) {
         EXPECT_FALSE(AppovinController::IsAdAvailable());
         EXPECT_FALSE(MediationService::IsInitialized());
         for (const auto& line : platform::DebugLog::Lines()) {
-            if (!c.key.empty()) EXPECT_EQ(line.text.find(c.key), std::string::npos) << line.text;
+            if (!c.key.empty()) {
+                EXPECT_EQ(line.text.find(c.key), std::string::npos) << line.text;
+            }
         }
         MediationService::Reset();
     }

@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include "platform/data/DataFolder.h"
 #include "support/GameProcess.h"
 
 namespace {
@@ -88,6 +90,9 @@ TEST_F(AppProcessTest, ADamagedStoreIsSetAsideAndThePlayerIsTold) {
 }
 
 TEST_F(AppProcessTest, AReadOnlyDataFolderKeepsThePlayGoing) {
+    // The child runs as "nobody", who may not enter the checkout: it plays a
+    // copy of the game that finds its data beside it.
+    const fs::path game = GameProcess::CopyGameTo(root_ / "game", /*withData=*/true);
     auto setup = GameProcess::Run(dataDir_, "pref int Saves 3\nframes 1\n");
     ASSERT_EQ(setup.exitCode, 0) << setup.output;
     for (const auto& entry : fs::directory_iterator(dataDir_)) {
@@ -100,9 +105,19 @@ TEST_F(AppProcessTest, AReadOnlyDataFolderKeepsThePlayGoing) {
                                 "pref int Saves 4\n"
                                 "frames 3\n"
                                 "expect /store/Saves/value == 4\n",
-                                /*asUnprivileged=*/true);
+                                /*asUnprivileged=*/true, game);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("error"), std::string::npos) << run.output;
+}
+
+TEST_F(AppProcessTest, AGameWithoutItsDataStopsAndNamesThePlacesLookedIn) {
+    if (std::getenv(platform::DataFolder::EnvVar) != nullptr) GTEST_SKIP() << "the data folder is chosen by the environment";
+    const fs::path game = GameProcess::CopyGameTo(root_ / "bare", /*withData=*/false);
+    auto run = GameProcess::Run(dataDir_, "frames 1\n", false, game);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find((root_ / "bare" / "data").string()), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find((root_ / "data").string()), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--game-data"), std::string::npos) << run.output;
 }
 
 }  // namespace

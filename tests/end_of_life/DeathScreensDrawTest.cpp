@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "end_of_life/DeathFixture.h"
+#include "platform/data/DataFile.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/UiSystem.h"
@@ -29,7 +30,7 @@ protected:
         savedW_ = UiSystem::ScreenWidth();
         savedH_ = UiSystem::ScreenHeight();
         UiSystem::SetScreenSize(Width, Height);
-        platform::SpriteLibrary::SetRoot(std::filesystem::path(COINSPIRE_DATA_DIR) / "art");
+        platform::SpriteLibrary::SetRoot(platform::DataFile::PathOf("art"));
         SaveManager::SavePlayerHealth(40);
         SaveManager::SavePlayerMood(40);
         StartLife();
@@ -40,7 +41,7 @@ protected:
     }
 
     std::vector<LocalizationTextRecord> Texts() const override {
-        std::ifstream file(std::filesystem::path(COINSPIRE_DATA_DIR) / "text" / "Common.json");
+        std::ifstream file(platform::DataFile::PathOf("text/Common.json"));
         const nlohmann::json table = nlohmann::json::parse(file);
         std::vector<LocalizationTextRecord> records;
         for (const auto& record : table["records"]) {

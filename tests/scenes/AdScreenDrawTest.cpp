@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../advertising/AdsFixture.h"
+#include "platform/data/DataFile.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/RewardedVideoPlayer.h"
@@ -30,7 +31,7 @@ class AdScreenDrawTest : public testsupport::AdsFixture {
 protected:
     void SetUp() override {
         AdsFixture::SetUp();
-        platform::SpriteLibrary::SetRoot(std::filesystem::path(COINSPIRE_DATA_DIR) / "art");
+        platform::SpriteLibrary::SetRoot(platform::DataFile::PathOf("art"));
         StartAds();
         GameObject* canvas = UiBuilder::Canvas(*player_->gameObject().GetScene(), "Canvas");
         UiBuilder::Panel(canvas, "Background", Palette::Deep())->gameObject().Transform().Stretch();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/F.h"
+#include "platform/data/DataFile.h"
 #include "scenes/GameData.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
@@ -64,7 +65,7 @@ protected:
         savedH_ = UiSystem::ScreenHeight();
         UiSystem::SetScreenSize(testsupport::OffscreenShot::Width,
                                 testsupport::OffscreenShot::Height);
-        platform::SpriteLibrary::SetRoot(std::filesystem::path(COINSPIRE_DATA_DIR) / "art");
+        platform::SpriteLibrary::SetRoot(platform::DataFile::PathOf("art"));
         platform::Prefs::Use(&store_);
         platform::DeviceClock::SetManual(platform::DateTime(2026, 12, 23, 12, 0));
         platform::Random::Seed(5);

@@ -7,6 +7,7 @@
 
 #include "end_of_life/GameOver.h"
 #include "phone/MessageController.h"
+#include "platform/data/DataFile.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Image.h"
@@ -56,7 +57,7 @@ protected:
         savedW_ = UiSystem::ScreenWidth();
         savedH_ = UiSystem::ScreenHeight();
         UiSystem::SetScreenSize(Width, Height);
-        platform::SpriteLibrary::SetRoot(std::filesystem::path(COINSPIRE_DATA_DIR) / "art");
+        platform::SpriteLibrary::SetRoot(platform::DataFile::PathOf("art"));
         platform::Scene& scene = LoadEmptyScene("Game");
         texts_.emplace(ShownTexts());
         platform::GameObject* canvas = UiBuilder::Canvas(scene, "Canvas");

@@ -11,6 +11,7 @@
 #include "economy/ItemsController.h"
 #include "economy/QuickFormLittle.h"
 #include "persistence/SaveManager.h"
+#include "platform/data/DataFile.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/SpriteLibrary.h"
@@ -45,7 +46,7 @@ protected:
         savedW_ = UiSystem::ScreenWidth();
         savedH_ = UiSystem::ScreenHeight();
         UiSystem::SetScreenSize(OffscreenShot::Width, OffscreenShot::Height);
-        platform::SpriteLibrary::SetRoot(std::filesystem::path(COINSPIRE_DATA_DIR) / "art");
+        platform::SpriteLibrary::SetRoot(platform::DataFile::PathOf("art"));
         platform::Prefs::Use(&store_);
         SaveManager::CurrentSaveIndex(0);
         platform::Scene& scene = LoadEmptyScene("Game");

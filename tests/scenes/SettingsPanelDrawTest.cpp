@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/DataFile.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/Prefs.h"
@@ -41,7 +42,7 @@ protected:
         savedW_ = UiSystem::ScreenWidth();
         savedH_ = UiSystem::ScreenHeight();
         UiSystem::SetScreenSize(Width, Height);
-        platform::SpriteLibrary::SetRoot(std::filesystem::path(COINSPIRE_DATA_DIR) / "art");
+        platform::SpriteLibrary::SetRoot(platform::DataFile::PathOf("art"));
     }
     void TearDown() override {
         EngineTest::TearDown();

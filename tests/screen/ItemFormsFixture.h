@@ -11,6 +11,7 @@
 #include "economy/ItemsController.h"
 #include "persistence/ArtController.h"
 #include "persistence/SaveManager.h"
+#include "platform/data/DataFile.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/Prefs.h"
@@ -42,7 +43,7 @@ protected:
         savedW_ = platform::UiSystem::ScreenWidth();
         savedH_ = platform::UiSystem::ScreenHeight();
         platform::UiSystem::SetScreenSize(540, 960);
-        platform::SpriteLibrary::SetRoot(std::filesystem::path(COINSPIRE_DATA_DIR) / "art");
+        platform::SpriteLibrary::SetRoot(platform::DataFile::PathOf("art"));
         platform::Prefs::Use(&store_);
         SaveManager::CurrentSaveIndex(0);
         // The lists first: the controller reads this life's state into them.

@@ -16,7 +16,8 @@
 #include "economy/Study.h"
 #include "economy/Work.h"
 #include "persistence/SaveManager.h"
-#include "platform/app/FrameLoop.h"
+#include "platform/data/DataFile.h"
+#include "platform//app/FrameLoop.h"
 #include "platform/app/StateDump.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/Prefs.h"
@@ -104,7 +105,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         platform::UiSystem::SetScreenSize(540, 960);
-        platform::SpriteLibrary::SetRoot(std::filesystem::path(COINSPIRE_DATA_DIR) / "art");
+        platform::SpriteLibrary::SetRoot(platform::DataFile::PathOf("art"));
         platform::Prefs::Use(&store_);
         platform::DeviceClock::SetManual(platform::DateTime(2026, 12, 23, 12, 0));
         GameData::LoadAll();

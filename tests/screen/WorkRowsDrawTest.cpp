@@ -12,6 +12,7 @@
 #include "economy/Work.h"
 #include "persistence/ArtController.h"
 #include "persistence/SaveManager.h"
+#include "platform/data/DataFile.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/SpriteLibrary.h"
@@ -58,7 +59,7 @@ protected:
         savedW_ = UiSystem::ScreenWidth();
         savedH_ = UiSystem::ScreenHeight();
         UiSystem::SetScreenSize(OffscreenShot::Width, OffscreenShot::Height);
-        platform::SpriteLibrary::SetRoot(std::filesystem::path(COINSPIRE_DATA_DIR) / "art");
+        platform::SpriteLibrary::SetRoot(platform::DataFile::PathOf("art"));
         platform::Prefs::Use(&store_);
         platform::DeviceClock::SetManual(Now);
         SaveManager::CurrentSaveIndex(0);

@@ -7,6 +7,7 @@
 
 #include "core/EventManager.h"
 #include "economy/SmallCatalogue.h"
+#include "platform/data/DataFile.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/DeviceClock.h"
@@ -25,7 +26,7 @@ protected:
     void SetUp() override {
         SmallCatalogue::SetUp();
         platform::DeviceClock::SetManual(Now);
-        platform::SpriteLibrary::SetRoot(std::filesystem::path(COINSPIRE_DATA_DIR) / "art");
+        platform::SpriteLibrary::SetRoot(platform::DataFile::PathOf("art"));
         platform::Scene& scene = *platform::SceneManager::ActiveScene();
         scene.CreateRoot("EventManager")->AddComponent<EventManager>();
         texts_.emplace(std::vector<std::string>{"month"});

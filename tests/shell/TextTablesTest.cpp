@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/data/DataFile.h"
+#include "platform/data/DataFolder.h"
 #include "shell/LocalizationController.h"
 #include "shell/LocalizationDictionary.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using C = LocalizationController;
 
-std::filesystem::path TextFolder() { return std::filesystem::path(COINSPIRE_DATA_DIR) / "text"; }
+std::filesystem::path TextFolder() { return platform::DataFolder::Find() / "text"; }
 
 LocalizationDictionary ReadTable(const std::string& table) {
     return LocalizationDictionary::FromFile(TextFolder() / (table + ".json"));
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextTablesLoadTest, TheRealTablesLoad) {
     const std::filesystem::path previousRoot = platform::DataFile::Root();
-    platform::DataFile::SetRoot(COINSPIRE_DATA_DIR);
+    platform::DataFile::SetRoot(platform::DataFolder::Find());
     EXPECT_NO_THROW(C::LoadTables());
     platform::DataFile::SetRoot(previousRoot);
     EXPECT_FALSE(C::dictionaryNames.records.empty());

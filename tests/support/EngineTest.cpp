@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/app/StateReset.h"
 #include "platform/log/DebugLog.h"
-#include "platform/routine/RoutineScheduler.h"
-#include "platform/scene/SceneLoop.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/time/GameTime.h"
 
 namespace testsupport {
 
@@ -17,13 +15,7 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() { ResetEngine(); }
 
-void EngineTest::ResetEngine() {
-    platform::SceneLoop::RunDeferredDestroys();
-    platform::SceneManager::Reset();
-    platform::RoutineScheduler::StopAll();
-    platform::GameTime::Reset();
-    platform::DebugLog::Clear();
-}
+void EngineTest::ResetEngine() { platform::StateReset::Run(); }
 
 platform::Scene& EngineTest::LoadEmptyScene(const std::string& name) {
     platform::SceneManager::Register(name, [](platform::Scene&) {});

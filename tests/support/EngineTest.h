@@ -8,8 +8,9 @@
 
 namespace testsupport {
 
-// Clears the engine's class-wide state (scenes, sequences, frame clock, log)
-// before and after each test, so no test sees another's objects.
+// Puts the engine's and the game's class-wide state back as a new process
+// has it (platform::StateReset) before and after each test, so no test sees
+// another's objects; the test's own members are still alive at the reset.
 class EngineTest : public testing::Test {
 protected:
     void SetUp() override;

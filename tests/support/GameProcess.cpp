@@ -8,17 +8,25 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/data/DataFolder.h"
+
 namespace testsupport {
 namespace {
 
-[[noreturn]] void ExecGame(const std::filesystem::path& dataDir) {
+namespace fs = std::filesystem;
+
+[[noreturn]] void ExecGame(const fs::path& dataDir, const fs::path& binary = COINSPIRE_BINARY) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string dir = dataDir.string();
-    execl(COINSPIRE_BINARY, COINSPIRE_BINARY, "--headless", "--seed", "1", "--data-dir",
-          dir.c_str(), static_cast<char*>(nullptr));
+    const std::string program = binary.string();
+    execl(program.c_str(), program.c_str(), "--headless", "--seed", "1", "--data-dir", dir.c_str(),
+          static_cast<char*>(nullptr));
     _exit(127);
 }
+
+constexpr fs::perms ReadableByAll = fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms EnterableByAll = ReadableByAll | fs::perms::group_exec | fs::perms::others_exec;
 
 void DropToNobody() {
     if (geteuid() != 0) return;
@@ -39,8 +47,24 @@ void WriteAll(int fd, const std::string& text) {
 
 }  // namespace
 
+fs::path GameProcess::CopyGameTo(const fs::path& folder, bool withData) {
+    fs::create_directories(folder);
+    fs::permissions(folder, EnterableByAll);
+    const fs::path binary = folder / fs::path(COINSPIRE_BINARY).filename();
+    fs::copy_file(COINSPIRE_BINARY, binary, fs::copy_options::overwrite_existing);
+    fs::permissions(binary, EnterableByAll);
+    if (!withData) return binary;
+    const fs::path data = folder / "data";
+    fs::copy(platform::DataFolder::Find(), data, fs::copy_options::recursive);
+    fs::permissions(data, EnterableByAll);
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        fs::permissions(entry.path(), entry.is_directory() ? EnterableByAll : ReadableByAll);
+    }
+    return binary;
+}
+
 GameProcess::Result GameProcess::Run(const std::filesystem::path& dataDir, const std::string& script,
-                                     bool asUnprivileged) {
+                                     bool asUnprivileged, const std::filesystem::path& binary) {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
     pid_t pid = fork();
@@ -53,7 +77,8 @@ GameProcess::Result GameProcess::Run(const std::filesystem::path& dataDir, const
         close(out[0]);
         close(out[1]);
         if (asUnprivileged) DropToNobody();
-        ExecGame(dataDir);
+        if (binary.empty()) ExecGame(dataDir);
+        ExecGame(dataDir, binary);
     }
     close(in[0]);
     close(out[1]);

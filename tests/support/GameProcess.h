@@ -19,8 +19,14 @@ public:
 
     // Runs to the end. With asUnprivileged set and the tests running as root,
     // the child drops to user "nobody" first, so file modes apply to it.
+    // Without a binary, the one just built.
     static Result Run(const std::filesystem::path& dataDir, const std::string& script,
-                      bool asUnprivileged = false);
+                      bool asUnprivileged = false, const std::filesystem::path& binary = {});
+
+    // Copies the game binary (and, when asked, the game's data folder beside
+    // it) into a folder every user may read and enter, since the checkout may
+    // sit where others cannot; returns the copied binary.
+    static std::filesystem::path CopyGameTo(const std::filesystem::path& folder, bool withData);
 
     // Starts a copy that waits on its standard input; Finish() ends it.
     explicit GameProcess(const std::filesystem::path& dataDir);

@@ -1,18 +1,20 @@
 #include "support/NullAudioTest.h"
 
+#include "platform/app/StateReset.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/Synthesizer.h"
 
 namespace testsupport {
 
 void NullAudioTest::SetUp() {
+    platform::StateReset::Run();
     auto backend = std::make_unique<platform::NullAudioBackend>();
     backend_ = backend.get();
     platform::AudioSystem::UseBackend(std::move(backend));
 }
 
 void NullAudioTest::TearDown() {
-    platform::AudioSystem::Shutdown();
+    platform::StateReset::Run();
     backend_ = nullptr;
 }
 

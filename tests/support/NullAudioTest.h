@@ -11,7 +11,8 @@
 
 namespace testsupport {
 
-// Puts a fresh silent backend in the audio system for each test, so plays
+// Resets the class-wide state (platform::StateReset) around each test and
+// puts a fresh silent backend in the audio system, so plays
 // can be read back from its record.
 class NullAudioTest : public testing::Test {
 protected:

@@ -4,6 +4,7 @@
 
 #include "platform/render/SdlRenderer.h"
 #include "platform/widgets/UiSystem.h"
+#include "support/ScreenShot.h"
 
 namespace testsupport {
 
@@ -14,9 +15,7 @@ OffscreenShot::OffscreenShot(const std::string& name)
     renderer.BeginFrame(Width, Height, platform::Color::Black());
     platform::UiSystem::Draw(renderer);
     renderer.EndFrame();
-    const std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-    saved_ = target_.SavePng((folder / (name + ".png")).string());
+    saved_ = target_.SavePng((ScreenShot::Folder() / (name + ".png")).string());
     SDL_RenderReadPixels(target_.Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels_.data(),
                          Width * 4);
 }

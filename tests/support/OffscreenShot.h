@@ -10,9 +10,8 @@
 
 namespace testsupport {
 
-// The frame as the game would draw it at 540 × 960, saved as
-// screenshots/<name>.png beside the test run for a person to look at, and
-// read back for the checks.
+// The frame as the game would draw it at 540 × 960, saved as <name>.png in
+// ScreenShot::Folder() for a person to look at, and read back for the checks.
 class OffscreenShot {
 public:
     static constexpr int Width = 540;

@@ -1,6 +1,7 @@
 #include "support/ScreenShot.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -23,11 +24,17 @@ ScreenShot::ScreenShot(const std::string& name)
     renderer.BeginFrame(width_, height_, Color::Black());
     UiSystem::Draw(renderer);
     renderer.EndFrame();
-    const std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(target_.SavePng((folder / (name + ".png")).string()));
+    EXPECT_TRUE(target_.SavePng((Folder() / (name + ".png")).string()));
     SDL_RenderReadPixels(target_.Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels_.data(),
                          width_ * 4);
+}
+
+std::filesystem::path ScreenShot::Folder() {
+    // Per user: another user's run may own a folder of the same name.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("coinspire-screenshots-" + std::to_string(getuid()));
+    std::filesystem::create_directories(folder);
+    return folder;
 }
 
 Color ScreenShot::At(float x, float y) const {

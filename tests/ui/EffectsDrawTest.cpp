@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/data/DataFile.h"
 #include "platform/random/Random.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/GameObject.h"
@@ -45,7 +46,7 @@ protected:
         savedW_ = UiSystem::ScreenWidth();
         savedH_ = UiSystem::ScreenHeight();
         UiSystem::SetScreenSize(OffscreenShot::Width, OffscreenShot::Height);
-        platform::SpriteLibrary::SetRoot(std::filesystem::path(COINSPIRE_DATA_DIR) / "art");
+        platform::SpriteLibrary::SetRoot(platform::DataFile::PathOf("art"));
         platform::Random::Seed(11);
         platform::Scene& scene = LoadEmptyScene("Game");
         canvas_ = UiBuilder::Canvas(scene, "Canvas");

@@ -8,6 +8,7 @@
 #include "platform/app/FrameLoop.h"
 #include "platform/app/WindowLoop.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/data/DataFile.h"
 #include "platform/log/DebugLog.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/Prefs.h"
@@ -70,7 +71,7 @@ bool App::OpenStore() {
 int App::Run(const std::string& firstScene) {
     if (options_.seed) Random::Seed(*options_.seed);
     if (!OpenStore()) return 1;
-    SpriteLibrary::SetRoot(std::filesystem::path(COINSPIRE_DATA_DIR) / "art");
+    SpriteLibrary::SetRoot(DataFile::PathOf("art"));
     return options_.headless ? RunHeadless(firstScene) : RunWindow(firstScene);
 }
 

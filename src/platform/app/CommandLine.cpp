@@ -37,6 +37,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             const std::string* v = value("--data-dir");
             if (!v) return result;
             o.dataDir = *v;
+        } else if (arg == "--game-data") {
+            const std::string* v = value("--game-data");
+            if (!v) return result;
+            o.gameData = *v;
         } else if (arg == "--script") {
             const std::string* v = value("--script");
             if (!v) return result;
@@ -69,8 +73,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
 }
 
 std::string CommandLine::Usage() {
-    return "Usage: coinspire [--data-dir DIR] [--frames N]\n"
-           "       coinspire --headless [--data-dir DIR] [--seed N] [--script FILE]\n"
+    return "Usage: coinspire [--data-dir DIR] [--game-data DIR] [--frames N]\n"
+           "       coinspire --headless [--data-dir DIR] [--game-data DIR] [--seed N] [--script FILE]\n"
+           "--data-dir holds the saves; --game-data is the game's own data folder (else\n"
+           "$COINSPIRE_GAME_DATA, else a data folder beside the program or above it).\n"
            "Without --script, headless commands are read from standard input.\n"
            "--frames N closes the window after N frames (for timing the start).\n";
 }

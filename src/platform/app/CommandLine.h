@@ -11,6 +11,7 @@ namespace platform {
 struct AppOptions {
     bool headless = false;
     std::filesystem::path dataDir;  // empty: the user's data folder
+    std::filesystem::path gameData; // empty: found beside the program
     std::optional<std::uint64_t> seed;
     std::filesystem::path script;   // empty: commands from standard input
     std::uint64_t frames = 0;       // the window closes after so many frames; 0: never

@@ -1,5 +1,7 @@
 #include "platform/app/WindowLoop.h"
 
+#include <SDL2/SDL.h>
+
 #include <cmath>
 
 #include "platform/app/FrameLoop.h"

@@ -1,12 +1,15 @@
 #pragma once
 
-#include <SDL2/SDL.h>
-
 #include <cstdint>
 
 #include "platform/app/FramePacer.h"
 #include "platform/render/FramePresenter.h"
 #include "platform/render/SdlRenderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_WindowEvent;
+union SDL_Event;
 
 namespace platform {
 

@@ -1,5 +1,7 @@
 #include "platform/audio/SdlAudioBackend.h"
 
+#include <SDL.h>
+
 #include "platform/audio/Synthesizer.h"
 #include "platform/log/DebugLog.h"
 
@@ -62,7 +64,13 @@ bool SdlAudioBackend::OpenDevice() {
     return true;
 }
 
-void SDLCALL SdlAudioBackend::Callback(void* self, Uint8* stream, int length) {
+SdlAudioBackend::DeviceLock::DeviceLock(std::uint32_t device) : device_(device) {
+    SDL_LockAudioDevice(device_);
+}
+
+SdlAudioBackend::DeviceLock::~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+
+void SdlAudioBackend::Callback(void* self, std::uint8_t* stream, int length) {
     auto* backend = static_cast<SdlAudioBackend*>(self);
     int frames = length / static_cast<int>(sizeof(float) * backend->channels_);
     backend->voices_.Render(reinterpret_cast<float*>(stream), frames, backend->channels_);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <memory>
 
 #include "platform/audio/AudioBackend.h"
@@ -35,25 +34,23 @@ private:
 
     class DeviceLock {
     public:
-        explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
-            SDL_LockAudioDevice(device_);
-        }
-        ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+        explicit DeviceLock(std::uint32_t device);
+        ~DeviceLock();
         DeviceLock(const DeviceLock&) = delete;
         DeviceLock& operator=(const DeviceLock&) = delete;
 
     private:
-        SDL_AudioDeviceID device_;
+        std::uint32_t device_;  // an SDL_AudioDeviceID
     };
 
     SdlAudioBackend();
     bool StartDriver(Driver driver);
     void StopDriver();
     bool OpenDevice();
-    static void SDLCALL Callback(void* self, Uint8* stream, int length);
+    static void Callback(void* self, std::uint8_t* stream, int length);
 
     Driver driver_ = Driver::None;
-    SDL_AudioDeviceID device_ = 0;
+    std::uint32_t device_ = 0;  // an SDL_AudioDeviceID
     int channels_ = 0;
     VoiceMixer voices_;
 };

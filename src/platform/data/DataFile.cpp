@@ -3,17 +3,23 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/data/DataFolder.h"
+
 namespace platform {
 namespace {
 
 std::filesystem::path& RootSlot() {
-    static std::filesystem::path root = COINSPIRE_DATA_DIR;
+    static std::filesystem::path root;
     return root;
 }
 
 }  // namespace
 
-const std::filesystem::path& DataFile::Root() { return RootSlot(); }
+const std::filesystem::path& DataFile::Root() {
+    // Until someone chooses, the folder found beside the program.
+    if (RootSlot().empty()) RootSlot() = DataFolder::Find();
+    return RootSlot();
+}
 
 void DataFile::SetRoot(std::filesystem::path root) { RootSlot() = std::move(root); }
 

@@ -9,13 +9,14 @@
 
 namespace platform {
 
-// Reads the game's data files (data/ beside the sources, or another root for
-// tests) and the typed fields of their entries, turning every problem into
+// Reads the game's data files (the folder DataFolder finds, or another root
+// for tests) and the typed fields of their entries, turning every problem into
 // a DataError that names the file and the entry.
 class DataFile {
 public:
     using Json = nlohmann::ordered_json;
 
+    // Throws a DataError when no root was set and none can be found.
     static const std::filesystem::path& Root();
     static void SetRoot(std::filesystem::path root);
     // A path below the root, such as "catalogue/works.json".

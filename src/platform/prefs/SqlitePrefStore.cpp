@@ -1,5 +1,7 @@
 #include "platform/prefs/SqlitePrefStore.h"
 
+#include <sqlite3.h>
+
 #include <ctime>
 #include <system_error>
 #include <utility>

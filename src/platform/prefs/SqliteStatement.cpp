@@ -1,5 +1,7 @@
 #include "platform/prefs/SqliteStatement.h"
 
+#include <sqlite3.h>
+
 #include <utility>
 
 namespace platform {

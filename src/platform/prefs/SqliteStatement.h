@@ -1,8 +1,10 @@
 #pragma once
 
-#include <sqlite3.h>
-
 #include <string>
+
+// Declared only: SQLite stays out of the engine's headers.
+struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform {
 

@@ -1,5 +1,7 @@
 #include "platform/prefs/WalCheckpointer.h"
 
+#include <sqlite3.h>
+
 namespace platform {
 namespace {
 

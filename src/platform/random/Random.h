@@ -11,6 +11,8 @@ namespace platform {
 class Random {
 public:
     static void Seed(std::uint64_t seed);
+    // Back to unseeded, as at the start of a run.
+    static void Reset() { seeded_ = false; }
     // Uniform over [min, max); min when max <= min.
     static int Range(int min, int max);
     // Uniform over [min, max], both ends included.

@@ -1,5 +1,7 @@
 #include "platform/render/FontLibrary.h"
 
+#include <SDL2/SDL_ttf.h>
+
 #include <algorithm>
 #include <string>
 
@@ -12,7 +14,7 @@ namespace {
 
 struct Face {
     FontSource source;
-    std::string file;
+    std::string file{};
     bool resolved = false;
     bool reported = false;  // one error per face is enough to see the cause
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <SDL2/SDL_ttf.h>
-
 #include <cstddef>
 
 #include "platform/render/FontLocator.h"
+
+typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 

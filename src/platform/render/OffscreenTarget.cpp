@@ -1,5 +1,6 @@
 #include "platform/render/OffscreenTarget.h"
 
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <SDL2/SDL.h>
-
 #include <string>
 
 #include "platform/render/SdlHandles.h"
+
+struct SDL_Renderer;
 
 namespace platform {
 

@@ -1,5 +1,6 @@
 #include "platform/render/SdlRenderer.h"
 
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL2/SDL.h>
-
 #include <string>
 
 #include "platform/render/ClipStack.h"
@@ -9,6 +7,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SdlHandles.h"
 #include "platform/render/TextLayout.h"
+
+struct SDL_Renderer;
 
 namespace platform {
 

@@ -114,6 +114,8 @@ const ServicesConfig& ServicesConfig::Current() {
 
 void ServicesConfig::Use(ServicesConfig config) { Loaded() = std::move(config); }
 
+void ServicesConfig::Reset() { Loaded().reset(); }
+
 bool ServicesConfig::IsSdkKey(const std::string& text) {
     return text.size() == SdkKeyLength && std::all_of(text.begin(), text.end(), [](char c) {
                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||

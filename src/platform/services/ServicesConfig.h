@@ -36,6 +36,8 @@ public:
     static const ServicesConfig& Current();
     // Replaces the settings of this run (tests, tools).
     static void Use(ServicesConfig config);
+    // Forgets the settings in use; the next Current() reads the file again.
+    static void Reset();
 
     static bool IsSdkKey(const std::string& text);
     static bool IsAdUnitId(const std::string& text);

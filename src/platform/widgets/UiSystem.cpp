@@ -12,8 +12,8 @@
 namespace platform {
 namespace {
 
-int screenWidth = 540;
-int screenHeight = 960;
+int screenWidth = UiSystem::DefaultWidth;
+int screenHeight = UiSystem::DefaultHeight;
 
 void ResolveChildren(GameObject& parent) {
     const RectTransform& p = parent.Transform();

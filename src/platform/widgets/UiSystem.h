@@ -16,6 +16,10 @@ class Renderer;
 // lies under a point. The screen size is in pixels.
 class UiSystem {
 public:
+    // The portrait phone screen the game is laid out for.
+    static constexpr int DefaultWidth = 540;
+    static constexpr int DefaultHeight = 960;
+
     static void SetScreenSize(int width, int height);
     static int ScreenWidth();
     static int ScreenHeight();

@@ -97,12 +97,13 @@ TEST(ExpectCheck, NamesAMalformedCheck) {
 
 TEST(CommandLine, ReadsTheHeadlessOptions) {
     auto r = CommandLine::Parse({"coinspire", "--headless", "--data-dir", "/tmp/x", "--seed", "42",
-                                 "--script", "walk.txt"});
+                                 "--script", "walk.txt", "--game-data", "/opt/coinspire/data"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_EQ(r.options.seed, 42u);
     EXPECT_EQ(r.options.script, "walk.txt");
+    EXPECT_EQ(r.options.gameData, "/opt/coinspire/data");
 }
 
 TEST(CommandLine, ReadsTheWindowsFrameLimit) {
@@ -115,6 +116,7 @@ TEST(CommandLine, ReadsTheWindowsFrameLimit) {
 TEST(CommandLine, RejectsBadOptions) {
     for (const Words& args : {Words{"coinspire", "--seed", "-3", "--headless"},
                               Words{"coinspire", "--headless", "--seed"},
+                              Words{"coinspire", "--game-data"},
                               Words{"coinspire", "--fast"},
                               Words{"coinspire", "--script", "a.txt"},
                               Words{"coinspire", "--frames", "0"},

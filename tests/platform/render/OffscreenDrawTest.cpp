@@ -1,5 +1,6 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -195,7 +196,8 @@ TEST_F(OffscreenDrawTest, TextIsClipped) {
 }
 
 TEST_F(OffscreenDrawTest, SavesAPngAndFailsOnAFolderThatIsMissing) {
-    const auto file = std::filesystem::temp_directory_path() / "coinspire-offscreen-test.png";
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("coinspire-offscreen-test-" + std::to_string(::getpid()) + ".png");
     renderer.FillRect({0, 0, 8, 8}, Red);
     ASSERT_TRUE(target.SavePng(file.string()));
     EXPECT_GT(std::filesystem::file_size(file), 0u);

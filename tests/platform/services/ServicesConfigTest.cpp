@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "platform/data/DataFolder.h"
 #include "platform/services/ServicesConfig.h"
 
 using platform::ServicesConfig;
@@ -91,15 +92,12 @@ TEST_F(ServicesConfigTest, AMissingFileIsOneProblem) {
 }
 
 TEST(ServicesConfigFiles, TheShippedSampleAndTheInstantTestSettingsAreUsable) {
-    const std::filesystem::path data = COINSPIRE_DATA_DIR;
-    for (const std::filesystem::path file :
-         {data / "services.sample.json",
-          data.parent_path() / "tests" / "support" / "services-instant.json"}) {
+    const std::filesystem::path instantFile = std::filesystem::path(COINSPIRE_TEST_SUPPORT_DIR) / "services-instant.json";
+    for (const std::filesystem::path& file : {platform::DataFolder::Find() / "services.sample.json", instantFile}) {
         const ServicesConfig config = ServicesConfig::Read(file);
         EXPECT_TRUE(config.IsValid()) << file << ": " << testing::PrintToString(config.problems);
     }
-    const ServicesConfig instant = ServicesConfig::Read(
-        data.parent_path() / "tests" / "support" / "services-instant.json");
+    const ServicesConfig instant = ServicesConfig::Read(instantFile);
     EXPECT_EQ(instant.loadDelaySeconds, 0);
     EXPECT_EQ(instant.failureRate, 0);
 }

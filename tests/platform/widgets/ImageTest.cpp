@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -78,7 +79,8 @@ protected:
     void SetUp() override {
         ImageTest::SetUp();
         savedRoot_ = platform::SpriteLibrary::Root();
-        root_ = std::filesystem::temp_directory_path() / "coinspire-image-test";
+        root_ = std::filesystem::temp_directory_path() /
+                ("coinspire-image-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root_);
         std::ofstream(root_ / "wide.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100"></svg>)";
