@@ -21,9 +21,11 @@
 #include "end_of_life/GameOver.h"
 #include "persistence/SaveManager.h"
 #include "platform/app/FrameLoop.h"
+#include "platform/data/DataFile.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePrefStore.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/GameScreenBuilder.h"
 #include "scenes/SceneCatalog.h"
@@ -38,6 +40,7 @@ using namespace platform;
 bool OpenLife(PrefStore& store, benchmark::State& state) {
     Prefs::Use(&store);
     GameData::LoadAll();
+    SpriteLibrary::SetRoot(DataFile::PathOf("art"));
     SceneCatalog::RegisterAll();
     SaveManager::StartNewGame();
     SaveManager::SavePlayerMoney(1000);

@@ -8,12 +8,14 @@
 #include "persistence/SaveManager.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/WindowLoop.h"
+#include "platform/data/DataFile.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/Prefs.h"
 #include "core/TimeController.h"
 #include "platform/render/FramePresenter.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/DateTime.h"
 #include "platform/widgets/UiSystem.h"
@@ -37,6 +39,7 @@ public:
     ScreenRun() {
         Prefs::Use(&store_);
         GameData::LoadAll();
+        SpriteLibrary::SetRoot(DataFile::PathOf("art"));
         SaveManager::SavesCount(1);
         SaveManager::CurrentSaveIndex(0);
         SaveManager::SavePlayerMoney(5'000'000);
