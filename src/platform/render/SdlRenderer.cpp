@@ -135,7 +135,8 @@ const SdlRenderer::Cached* SdlRenderer::PanelTexture(Rect rect, float radius, Ve
     SDL_SetRenderTarget(renderer_, nullptr);
     ApplyClip();
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    return &panels_.Insert(key, Cached{std::move(texture), width, height});
+    const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    return &panels_.Insert(key, Cached{std::move(texture), width, height}, pixels);
 }
 
 void SdlRenderer::FillRoundedRect(Rect rect, float radius, Color color) {

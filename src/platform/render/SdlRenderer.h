@@ -20,8 +20,10 @@ namespace platform {
 class SdlRenderer final : public Renderer {
 public:
     static constexpr std::size_t TextureLimit = 768;
-    // Panels are larger than text runs: fewer of them are kept.
+    // Panels are larger than text runs: fewer of them are kept, and their
+    // pixels are bounded too (a big window's panels are big).
     static constexpr std::size_t PanelLimit = 64;
+    static constexpr std::size_t PanelPixelBudget = 6'000'000;
 
     explicit SdlRenderer(SDL_Renderer* renderer);
 
@@ -62,7 +64,7 @@ private:
     bool targets_;
     ClipStack clip_;
     LruCache<Cached> textures_{TextureLimit};
-    LruCache<Cached> panels_{PanelLimit};
+    LruCache<Cached> panels_{PanelLimit, PanelPixelBudget};
     LruCache<bool> seen_{PanelLimit * 4};
 };
 

@@ -64,4 +64,22 @@ TEST(LruCacheTest, CapacityIsAtLeastOne) {
     EXPECT_TRUE(cache.Contains("b"));
 }
 
+TEST(LruCacheTest, CostsBeyondTheBudgetDropTheOldestButNeverTheNewest) {
+    LruCache<int> cache(10, 100);
+    cache.Insert("a", 1, 40);
+    cache.Insert("b", 2, 40);
+    cache.Insert("a", 1, 50);  // replaced: its old cost no longer counts
+    EXPECT_EQ(cache.Spent(), 90u);
+    cache.Insert("c", 3, 30);
+    EXPECT_FALSE(cache.Contains("b"));
+    EXPECT_TRUE(cache.Contains("a"));
+    EXPECT_EQ(cache.Spent(), 80u);
+    cache.Insert("huge", 4, 500);
+    EXPECT_EQ(cache.Size(), 1u);
+    EXPECT_TRUE(cache.Contains("huge"));
+    EXPECT_EQ(cache.Spent(), 500u);
+    cache.Clear();
+    EXPECT_EQ(cache.Spent(), 0u);
+}
+
 }  // namespace
