@@ -16,6 +16,7 @@
 #include "platform/time/DateTime.h"
 #include "platform/time/DeviceClock.h"
 #include "platform/time/GameTime.h"
+#include "platform/widgets/ScrollRect.h"
 #include "platform/widgets/Selectable.h"
 #include "platform/widgets/UiSystem.h"
 #include "platform/widgets/WidgetLabel.h"
@@ -26,6 +27,10 @@ namespace {
 constexpr int ExitOk = 0;
 constexpr int ExitExpectFailed = 1;
 constexpr int ExitBadLine = 2;
+// Beyond any screen: a larger move is a mistyped line.
+constexpr double MaxMove = 100000;
+// A drag is spread over this many frames, as a finger moves.
+constexpr int DragSteps = 8;
 
 bool ParseNumber(const std::string& text, double& out) {
     if (text.empty()) return false;
@@ -41,6 +46,8 @@ bool ParseInt(const std::string& text, long& out) {
     out = std::strtol(text.c_str(), &end, 10);
     return *end == '\0' && errno == 0;
 }
+
+bool ParseMove(const std::string& text, double& out) { return ParseNumber(text, out) && std::abs(out) <= MaxMove; }
 
 GameObject* FindByPath(const std::string& path) {
     for (Scene* scene : SceneManager::LoadedScenes()) {
@@ -60,7 +67,8 @@ HeadlessDriver::HeadlessDriver(Hooks hooks, std::ostream& out)
         {"type", &HeadlessDriver::CmdType},     {"clock", &HeadlessDriver::CmdClock},
         {"pref", &HeadlessDriver::CmdPref},     {"open", &HeadlessDriver::CmdOpen},
         {"dump", &HeadlessDriver::CmdDump},     {"screenshot", &HeadlessDriver::CmdScreenshot},
-        {"expect", &HeadlessDriver::CmdExpect},
+        {"expect", &HeadlessDriver::CmdExpect}, {"scroll", &HeadlessDriver::CmdScroll},
+        {"drag", &HeadlessDriver::CmdDrag},
     };
 }
 
@@ -159,6 +167,49 @@ int HeadlessDriver::CmdTap(const Words& w) {
     Selectable* target = FindTapTarget(w[1], error);
     if (target == nullptr) return Fail(error);
     Input::Tap(target->rectTransform().ScreenRect().Center());
+    return ExitOk;
+}
+
+GameObject* HeadlessDriver::FindShown(const std::string& path, std::string& error) {
+    UiSystem::Layout();
+    GameObject* object = FindByPath(!path.empty() && path[0] == '#' ? path.substr(1) : path);
+    if (object == nullptr || !object->ActiveInHierarchy()) {
+        error = "no element shown at " + path;
+        return nullptr;
+    }
+    return object;
+}
+
+int HeadlessDriver::CmdScroll(const Words& w) {
+    double down = 0;
+    if (w.size() != 3 || !ParseMove(w[2], down)) return Fail("usage: scroll #path/to/list DY");
+    std::string error;
+    GameObject* object = FindShown(w[1], error);
+    if (object == nullptr) return Fail(error);
+    ScrollRect* list = UiSystem::FindAbove<ScrollRect>(object);
+    if (list == nullptr) return Fail(w[1] + " is not in a scroll list");
+    list->Scroll(static_cast<float>(down));
+    RunFrames(1);
+    return ExitOk;
+}
+
+int HeadlessDriver::CmdDrag(const Words& w) {
+    double dx = 0, dy = 0;
+    if (w.size() != 4 || !ParseMove(w[2], dx) || !ParseMove(w[3], dy)) {
+        return Fail("usage: drag #path/to/object DX DY");
+    }
+    std::string error;
+    GameObject* object = FindShown(w[1], error);
+    if (object == nullptr) return Fail(error);
+    const Vec2 from = object->Transform().ScreenRect().Center();
+    const Vec2 by{static_cast<float>(dx), static_cast<float>(dy)};
+    Input::PointerDown(from);
+    for (int step = 1; step <= DragSteps; ++step) {
+        Input::PointerMove(from + by * (static_cast<float>(step) / DragSteps));
+        RunFrames(1);
+    }
+    Input::PointerUp(from + by);
+    RunFrames(1);
     return ExitOk;
 }
 

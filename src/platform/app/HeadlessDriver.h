@@ -9,6 +9,7 @@
 
 namespace platform {
 
+class GameObject;
 class Selectable;
 
 // Drives the game from a script, one command a line (see the README).
@@ -40,6 +41,8 @@ private:
     int CmdDt(const Words& w);
     int CmdWait(const Words& w);
     int CmdTap(const Words& w);
+    int CmdScroll(const Words& w);
+    int CmdDrag(const Words& w);
     int CmdBack(const Words& w);
     int CmdKey(const Words& w);
     int CmdType(const Words& w);
@@ -51,6 +54,7 @@ private:
     int CmdExpect(const Words& w);
 
     Selectable* FindTapTarget(const std::string& target, std::string& error);
+    GameObject* FindShown(const std::string& path, std::string& error);
 
     Hooks hooks_;
     std::ostream& out_;
