@@ -14,6 +14,7 @@
 #include "platform/time/DeviceClock.h"
 #include "platform/time/GameTime.h"
 #include "platform/widgets/Button.h"
+#include "shell/Settings.h"
 #include "shell/LocalizatedText.h"
 
 using platform::DeviceClock;
@@ -40,6 +41,8 @@ void AdsController::ShowAd(AdType type, Study* study) {
     studyBuffer = study;
     CheckCurrentAvailability();
     if (isAdAvailable) {
+        // Paused first: a show may end, and resume it, before it returns.
+        Settings::SetMusicPause(true);
         AppovinController::ShowAd(Placement(type));
         return;
     }
@@ -50,6 +53,7 @@ void AdsController::ShowAd(AdType type, Study* study) {
 }
 
 void AdsController::OnAdCompleted() {
+    Settings::SetMusicPause(false);
     const AdType type = adTypeBuffer;
     SaveManager::SaveAdsLastTime(type, DeviceClock::Now());
     SaveManager::SaveAdsTotalCount(SaveManager::LoadAdsTotalCount() + 1);
@@ -172,6 +176,8 @@ void AdsController::OnEnable() {
         label->SetText(WorkReadyKey);
     }
     KeepWhileEnabled(AppovinController::AdCompleted.Connect(this, [] { OnAdCompleted(); }));
+    // A video closed early must not leave the game silent for good.
+    KeepWhileEnabled(AppovinController::AdClosed.Connect(this, [] { Settings::SetMusicPause(false); }));
 }
 
 void AdsController::StartSwapWorkIcons() {

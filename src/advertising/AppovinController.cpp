@@ -25,6 +25,7 @@ void AppovinController::Reset() {
     rewardedAdUnitId.clear();
     Show() = {};
     AdCompleted.Clear();
+    AdClosed.Clear();
 }
 
 bool AppovinController::IsAdAvailable() {
@@ -127,6 +128,7 @@ void AppovinController::OnRewardedAdFailedEvent(std::string unit, int errorCode)
 void AppovinController::OnRewardedAdFailedToDisplayEvent(std::string unit, int errorCode) {
     DebugLog::Info("OnRewardedAdFailedToDisplayEvent  " + unit + "  errorCode " +
                    std::to_string(errorCode));
+    AdClosed.Raise();
     LoadRewardedAd();
 }
 
@@ -142,6 +144,7 @@ void AppovinController::OnRewardedAdClickedEvent(std::string unit) {
 
 void AppovinController::OnRewardedAdDismissedEvent(std::string unit) {
     DebugLog::Info("OnRewardedAdDismissedEvent  " + unit);
+    AdClosed.Raise();
     LoadRewardedAd();
 }
 

@@ -16,6 +16,9 @@ class AppovinController : public Singleton<AppovinController> {
 public:
     // The player earned the reward of the video being shown.
     static inline platform::Event<> AdCompleted;
+    // The video of the last show went away, with or without its reward (or
+    // could not be shown at all).
+    static inline platform::Event<> AdClosed;
 
     static inline std::string rewardedAdUnitId;
 

@@ -6,6 +6,7 @@
 #include "core/Player.h"
 #include "end_of_life/GameOver.h"
 #include "phone/MessageController.h"
+#include "platform/services/MediationService.h"
 #include "platform/time/GameTime.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
@@ -98,8 +99,10 @@ void TimeController::Start() { VisualUpdate(); }
 // The clock's events of a frame refresh the screen once, after all of them.
 void TimeController::Update() {
     ScreenRefresh::Batch batch;
+    // A video covers the game as a phone's ad screen would: no time passes.
+    const bool still = isStoped || platform::MediationService::IsShowing();
     const float hours = static_cast<float>(platform::GameTime::DeltaTime()) * 24.0f / SecondForDay() *
-                        (isStoped ? 0.0f : 1.0f);
+                        (still ? 0.0f : 1.0f);
     const DateTime old = Player::DateCurrent();
     dateTemp = old.AddHours(hours);
     const bool moved = dateTemp != old;

@@ -10,6 +10,8 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/UiSystem.h"
 #include "scenes/Palette.h"
+#include "scenes/SettingsPanelBuilder.h"
+#include "shell/Settings.h"
 #include "scenes/UiBuilder.h"
 #include "support/FrameStepper.h"
 #include "AdsFixture.h"
@@ -35,7 +37,11 @@ protected:
         watch_->onClick.AddListener(watch_, [] { AdsController::ShowAd(AdType::Mood); });
         ads_->RegisterHideIfNoAds(&watch_->gameObject());
         Player::Mood(40);
+        settings_ = SettingsPanelBuilder::Build(*player_->gameObject().GetScene());
+        FrameStepper::Step();
     }
+
+    bool MusicPaused() const { return settings_->musicAS.IsPaused(); }
 
     static void TapAt(GameObject* object) {
         UiSystem::Layout();
@@ -48,6 +54,7 @@ protected:
     }
 
     platform::Button* watch_ = nullptr;
+    ::Settings* settings_ = nullptr;
 };
 
 TEST_F(AdScenarioTest, WatchingToTheEndLiftsTheMood) {
@@ -79,6 +86,28 @@ TEST_F(AdScenarioTest, ClosingEarlyGivesNothingAndTheNextVideoIsReadyAgain) {
     TapAt(&watch_->gameObject());
     WatchToEnd();
     EXPECT_FLOAT_EQ(Player::Mood(), 60);
+}
+
+// The video covers the game as a phone's ad screen does: the music rests and
+// the life's date stands still until the video goes, however it ends.
+TEST_F(AdScenarioTest, MusicRestsAndTheDateStandsWhileAVideoPlays) {
+    for (const bool closeEarly : {false, true}) {
+        ASSERT_TRUE(FrameStepper::StepUntil(&AppovinController::IsAdAvailable, 10));
+        ASSERT_FALSE(MusicPaused());
+        TapAt(&watch_->gameObject());
+        const platform::DateTime before = Player::DateCurrent();
+        FrameStepper::Step(60);
+        EXPECT_TRUE(MusicPaused()) << closeEarly;
+        EXPECT_EQ(Player::DateCurrent(), before) << closeEarly;
+        if (closeEarly) {
+            TapAt(OnAdScreen("Close"));
+        } else {
+            WatchToEnd();
+        }
+        FrameStepper::Step(60);
+        EXPECT_FALSE(MusicPaused()) << closeEarly;
+        EXPECT_NE(Player::DateCurrent(), before) << closeEarly;
+    }
 }
 
 }  // namespace

@@ -10,18 +10,17 @@ void MusicPlayer::Play(std::shared_ptr<const AudioClip> clip, bool loop) {
     Stop();
     clip_ = std::move(clip);
     voice_ = AudioSystem::Backend().Play(clip_, volume_, loop, AudioBackend::MusicChannel);
+    if (paused_) AudioSystem::Backend().SetVoicePaused(voice_, true);
 }
 
 void MusicPlayer::Stop() {
     AudioSystem::Backend().Stop(voice_);
     voice_ = 0;
-    paused_ = false;
 }
 
 void MusicPlayer::SetPaused(bool paused) {
-    if (voice_ == 0) return;
     paused_ = paused;
-    AudioSystem::Backend().SetVoicePaused(voice_, paused);
+    if (voice_ != 0) AudioSystem::Backend().SetVoicePaused(voice_, paused);
 }
 
 void MusicPlayer::SetVolume(float volume) {

@@ -19,6 +19,7 @@ public:
     void Play(std::shared_ptr<const AudioClip> clip, bool loop = true);
     // The track stays set, as Clip() shows.
     void Stop();
+    // Holds for whatever plays: a track started while paused starts paused.
     void SetPaused(bool paused);
     bool IsPaused() const { return paused_; }
     // 0..1, applied at once to the playing track; 0 is silence.

@@ -44,13 +44,24 @@ TEST_F(MusicPlayerTest, StopSilencesButKeepsTheTrack) {
 }
 
 TEST_F(MusicPlayerTest, PauseHoldsTheTrackAndResumeGoesOn) {
-    music.SetPaused(true);
-    EXPECT_FALSE(music.IsPaused()) << "nothing to pause";
     music.Play(Clip("Menu"));
     music.SetPaused(true);
     EXPECT_TRUE(music.IsPaused());
     EXPECT_FALSE(music.IsPlaying());
     EXPECT_TRUE(backend().IsPlaying(backend().Played()[0].voice)) << "the voice keeps its place";
+    music.SetPaused(false);
+    EXPECT_TRUE(music.IsPlaying());
+}
+
+// Tracks are made late: one that becomes ready under a video must wait too.
+TEST_F(MusicPlayerTest, ATrackStartedWhilePausedStartsPaused) {
+    music.SetPaused(true);
+    music.Play(Clip("Menu"));
+    EXPECT_TRUE(music.IsPaused());
+    EXPECT_FALSE(music.IsPlaying());
+    music.Stop();
+    music.Play(Clip("Game"));
+    EXPECT_FALSE(music.IsPlaying()) << "a stop does not end the pause";
     music.SetPaused(false);
     EXPECT_TRUE(music.IsPlaying());
 }
