@@ -9,6 +9,7 @@
 #include "core/TimeController.h"
 #include "economy/HealthMoodSwitcher.h"
 #include "economy/ItemsController.h"
+#include "end_of_life/WinChecker.h"
 #include "persistence/SaveManager.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
@@ -218,8 +219,11 @@ void GameOver::ClickGoMenu() {
     SceneChangeManager::OpenMenuMain();
 }
 
+// The button promises the epitaph: the menu opens this life's archive card
+// as it does after a win.
 void GameOver::ClickOpenEpitaph() {
     SaveManager::SaveRevivalable(false);
+    WinChecker::needOpenSaveIndexAfterLoad = SaveManager::CurrentSaveIndex();
     SceneChangeManager::OpenMenuEpitaph(false);
 }
 
