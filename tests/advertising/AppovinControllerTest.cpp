@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -209,7 +210,7 @@ protected:
 
     std::filesystem::path folder_ =
         std::filesystem::temp_directory_path() /
-        ("coinspire-ads-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        ("coinspire-ads-" + std::to_string(getpid()));  // CTest runs copies of the suite at once
 };
 
 TEST_F(AppovinSettingsTest, AnIllFormedKeyOrUnitKeepsAdvertisementsOff) {
