@@ -117,7 +117,7 @@ void Input::Wheel(Vec2 point, float linesDown) {
     Graphic* hit = UiSystem::HitTest(point);
     if (hit == nullptr) return;
     if (auto* scroll = UiSystem::FindAbove<ScrollRect>(&hit->gameObject())) {
-        scroll->Scroll(linesDown * 120);
+        scroll->ScrollSmoothly(linesDown * WheelStep);
     }
 }
 

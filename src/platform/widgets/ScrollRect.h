@@ -6,7 +6,8 @@
 namespace platform {
 
 // A scrolling container: dragging or the wheel moves the content within the
-// viewport (this object's rectangle; add a Mask to clip it).
+// viewport (this object's rectangle; add a Mask to clip it). The wheel glides
+// to where its steps add up to, never past either end of the content.
 class ScrollRect : public Selectable {
 public:
     Weak<GameObject> content;
@@ -15,7 +16,11 @@ public:
 
     void OnPointerDown(Vec2 position) override;
     void OnPointerDrag(Vec2 position) override;
+    // Moves the content at once.
     void Scroll(float layoutUnitsDown);
+    // Moves it over the next frames; steps given meanwhile add up.
+    void ScrollSmoothly(float layoutUnitsDown);
+    bool Gliding() const { return gliding_; }
     // 1 at the top, 0 at the bottom, as engines count it.
     float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value);
@@ -26,8 +31,14 @@ protected:
 private:
     Vec2 MaxOffset() const;
     void ClampContent();
+    // The content's position along the scrolling axis, kept within its ends.
+    float ClampedAlongAxis(float position) const;
+    float& AlongAxis(GameObject& c) const;
+    void Glide();
 
     Vec2 lastPointer_{};
+    float glideTarget_ = 0;
+    bool gliding_ = false;
 };
 
 }  // namespace platform
