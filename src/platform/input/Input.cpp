@@ -104,6 +104,7 @@ void Input::PointerMove(Vec2 point) {
 void Input::PointerUp(Vec2 point) {
     auto& s = S();
     s.pointerDown = false;
+    if (ScrollRect* scroll = s.dragging.Get()) scroll->OnPointerUp(point);
     s.dragging.Reset();
     Selectable* pressed = s.pressed.Get();
     s.pressed.Reset();

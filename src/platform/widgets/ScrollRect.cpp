@@ -12,6 +12,11 @@ namespace {
 // near counts as there.
 constexpr double GlideRate = 18;
 constexpr float GlideSnap = 0.5f;
+// A list let go while moving coasts on: its speed follows the finger's, then
+// falls to this share each second, and stops below the least speed.
+constexpr double FlingKeptPerSecond = 0.135;
+constexpr double FingerFollowRate = 10;
+constexpr float LeastFlingSpeed = 10;
 
 }  // namespace
 
@@ -42,11 +47,20 @@ float ScrollRect::ClampedAlongAxis(float position) const {
     return std::clamp(position, -(vertical ? max.y : max.x), 0.0f);
 }
 
-void ScrollRect::OnPointerDown(Vec2 position) {
-    // The finger takes over from a glide.
+void ScrollRect::StopMoving() {
     gliding_ = false;
+    velocity_ = 0;
+}
+
+void ScrollRect::OnPointerDown(Vec2 position) {
+    // The finger takes over from a glide or a fling.
+    StopMoving();
+    movedThisFrame_ = 0;
+    held_ = true;
     lastPointer_ = position;
 }
+
+void ScrollRect::OnPointerUp(Vec2 /*position*/) { held_ = false; }
 
 void ScrollRect::OnPointerDrag(Vec2 position) {
     GameObject* c = content.Get();
@@ -54,15 +68,17 @@ void ScrollRect::OnPointerDrag(Vec2 position) {
     float sx = rectTransform().ScreenScaleX(), sy = rectTransform().ScreenScaleY();
     Vec2 delta = position - lastPointer_;
     lastPointer_ = position;
+    const float before = AlongAxis(*c);
     if (horizontal && sx > 0) c->Transform().anchoredPosition.x += delta.x / sx;
     if (vertical && sy > 0) c->Transform().anchoredPosition.y += delta.y / sy;
     ClampContent();
+    movedThisFrame_ += AlongAxis(*c) - before;
 }
 
 void ScrollRect::Scroll(float layoutUnitsDown) {
     GameObject* c = content.Get();
     if (c == nullptr) return;
-    gliding_ = false;
+    StopMoving();
     if (vertical || horizontal) AlongAxis(*c) -= layoutUnitsDown;
     ClampContent();
 }
@@ -73,6 +89,7 @@ void ScrollRect::ScrollSmoothly(float layoutUnitsDown) {
     const float from = gliding_ ? glideTarget_ : AlongAxis(*c);
     glideTarget_ = ClampedAlongAxis(from - layoutUnitsDown);
     gliding_ = true;
+    velocity_ = 0;
 }
 
 void ScrollRect::Glide() {
@@ -102,12 +119,40 @@ float ScrollRect::VerticalNormalizedPosition() const {
 void ScrollRect::SetVerticalNormalizedPosition(float value) {
     GameObject* c = content.Get();
     if (c == nullptr) return;
-    gliding_ = false;
+    StopMoving();
     c->Transform().anchoredPosition.y = -(1 - std::clamp(value, 0.0f, 1.0f)) * MaxOffset().y;
 }
 
+void ScrollRect::FollowFinger(double dt) {
+    if (dt > 0) {
+        const double share = std::min(1.0, dt * FingerFollowRate);
+        velocity_ += static_cast<float>((movedThisFrame_ / dt - velocity_) * share);
+    }
+    movedThisFrame_ = 0;
+}
+
+void ScrollRect::Coast(double dt) {
+    GameObject* c = content.Get();
+    if (c == nullptr || std::fabs(velocity_) < LeastFlingSpeed) {
+        velocity_ = 0;
+        return;
+    }
+    float& position = AlongAxis(*c);
+    const float wanted = position + static_cast<float>(velocity_ * dt);
+    position = ClampedAlongAxis(wanted);
+    // An end stops it dead.
+    velocity_ = position == wanted ? static_cast<float>(velocity_ * std::pow(FlingKeptPerSecond, dt)) : 0;
+}
+
 void ScrollRect::Update() {
-    if (gliding_) Glide();
+    const double dt = GameTime::UnscaledDeltaTime();
+    if (held_) {
+        FollowFinger(dt);
+    } else if (gliding_) {
+        Glide();
+    } else if (velocity_ != 0) {
+        Coast(dt);
+    }
     ClampContent();
 }
 

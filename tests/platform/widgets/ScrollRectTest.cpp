@@ -128,6 +128,45 @@ TEST_F(ScrollRectTest, ADragStopsAGlide) {
     Input::PointerUp({270, 280});
 }
 
+TEST_F(ScrollRectTest, AListLetGoWhileMovingCoastsOnAndStops) {
+    Input::PointerDown({270, 450});
+    for (float y = 440; y >= 400; y -= 10) {  // 10 units a frame upwards
+        Input::PointerMove({270, y});
+        Frame();
+    }
+    Input::PointerUp({270, 400});
+    const float released = Offset();
+    EXPECT_LT(scroll->Velocity(), 0) << "moving on towards the end";
+    for (int i = 0; i < 600 && scroll->Velocity() != 0; ++i) Frame();
+    EXPECT_EQ(scroll->Velocity(), 0) << "it comes to rest";
+    EXPECT_LT(Offset(), released - 20) << "it went on past where it was let go";
+    EXPECT_GE(Offset(), -MaxOffset);
+}
+
+TEST_F(ScrollRectTest, AListHeldStillBeforeLetGoStaysPut) {
+    Input::PointerDown({270, 450});
+    Input::PointerMove({270, 400});
+    Frame();
+    for (int i = 0; i < 30; ++i) Frame();  // the finger rests
+    Input::PointerUp({270, 400});
+    const float released = Offset();
+    Frame();
+    EXPECT_FLOAT_EQ(Offset(), released);
+}
+
+TEST_F(ScrollRectTest, AFlingStopsAtTheEndOfTheContent) {
+    scroll->SetVerticalNormalizedPosition(0.1f);
+    Input::PointerDown({270, 450});
+    for (float y = 400; y >= 200; y -= 50) {
+        Input::PointerMove({270, y});
+        Frame();
+    }
+    Input::PointerUp({270, 200});
+    Frame();
+    EXPECT_FLOAT_EQ(Offset(), -MaxOffset);
+    EXPECT_EQ(scroll->Velocity(), 0) << "an end stops it dead";
+}
+
 TEST_F(ScrollRectTest, PressOnARowThatTravelsScrollsInsteadOfClicking) {
     Input::PointerDown({270, 150});
     Input::PointerMove({270, 145});
