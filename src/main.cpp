@@ -14,6 +14,7 @@
 #include "platform/data/DataFolder.h"
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
+#include "platform/log/DebugLog.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/MediationService.h"
 #include "scenes/AdScreenBuilder.h"
@@ -32,6 +33,11 @@ int main(int argc, char** argv) {
         std::cout << platform::CommandLine::Usage();
         return 0;
     }
+    if (parsed.options.version) {
+        std::cout << platform::CommandLine::VersionLine() << "\n";
+        return 0;
+    }
+    platform::DebugLog::SetVerbose(parsed.options.verbose);
     try {
         platform::DataFile::SetRoot(platform::DataFolder::Find(parsed.options.gameData));
         GameData::LoadAll();

@@ -62,6 +62,8 @@ GameObject* UiBuilder::ScrollList(GameObject* parent, const std::string& viewNam
                                   const std::string& contentName) {
     GameObject* view = parent->CreateChild(viewName);
     view->Transform().Stretch();
+    // A clear face catches the wheel and drags between the rows too.
+    view->AddComponent<Image>()->color = Color::Clear();
     view->AddComponent<Mask>();
     auto* scroll = view->AddComponent<ScrollRect>();
     GameObject* content = view->CreateChild(contentName);

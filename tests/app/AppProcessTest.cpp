@@ -1,5 +1,5 @@
 // What only whole processes show: the data folder lock, a damaged store on
-// disk and a data folder the game may not write.
+// disk, a data folder the game may not write, a window with no display.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/app/CommandLine.h"
 #include "platform/data/DataFolder.h"
 #include "support/GameProcess.h"
 
@@ -118,6 +119,24 @@ TEST_F(AppProcessTest, AGameWithoutItsDataStopsAndNamesThePlacesLookedIn) {
     EXPECT_NE(run.output.find((root_ / "bare" / "data").string()), std::string::npos) << run.output;
     EXPECT_NE(run.output.find((root_ / "data").string()), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("--game-data"), std::string::npos) << run.output;
+}
+
+TEST_F(AppProcessTest, WithoutADisplayTheWindowSaysSoInOneLineAndExits) {
+    // Without the check SDL falls back to a driver that draws nowhere and the
+    // window runs unseen; the frame limit ends such a run with status 0.
+    auto run = GameProcess::RunWithout({"--data-dir", dataDir_.string(), "--frames", "30"},
+                                       {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    const auto line = run.output.find("coinspire: no display");
+    ASSERT_NE(line, std::string::npos) << run.output;
+    const std::string said = run.output.substr(line, run.output.find('\n', line) - line);
+    EXPECT_NE(said.find("--headless"), std::string::npos) << said;
+}
+
+TEST_F(AppProcessTest, VersionPrintsOneLineAndExits) {
+    auto run = GameProcess::RunWithout({"--version"}, {});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output, platform::CommandLine::VersionLine() + "\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/data/DataFolder.h"
@@ -63,8 +64,11 @@ fs::path GameProcess::CopyGameTo(const fs::path& folder, bool withData) {
     return binary;
 }
 
-GameProcess::Result GameProcess::Run(const std::filesystem::path& dataDir, const std::string& script,
-                                     bool asUnprivileged, const std::filesystem::path& binary) {
+namespace {
+
+// Runs a child to the end: `input` on its standard input, both of its outputs
+// read back together.
+GameProcess::Result RunChild(const std::string& input, const std::function<void()>& execChild) {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
     pid_t pid = fork();
@@ -76,15 +80,14 @@ GameProcess::Result GameProcess::Run(const std::filesystem::path& dataDir, const
         close(in[1]);
         close(out[0]);
         close(out[1]);
-        if (asUnprivileged) DropToNobody();
-        if (binary.empty()) ExecGame(dataDir);
-        ExecGame(dataDir, binary);
+        execChild();
+        _exit(127);
     }
     close(in[0]);
     close(out[1]);
-    WriteAll(in[1], script);
+    WriteAll(in[1], input);
     close(in[1]);
-    Result result;
+    GameProcess::Result result;
     char buffer[4096];
     for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) result.output.append(buffer, static_cast<std::size_t>(n));
     close(out[0]);
@@ -92,6 +95,28 @@ GameProcess::Result GameProcess::Run(const std::filesystem::path& dataDir, const
     waitpid(pid, &status, 0);
     result.exitCode = ExitCodeOf(status);
     return result;
+}
+
+}  // namespace
+
+GameProcess::Result GameProcess::Run(const std::filesystem::path& dataDir, const std::string& script,
+                                     bool asUnprivileged, const std::filesystem::path& binary) {
+    return RunChild(script, [&] {
+        if (asUnprivileged) DropToNobody();
+        if (binary.empty()) ExecGame(dataDir);
+        ExecGame(dataDir, binary);
+    });
+}
+
+GameProcess::Result GameProcess::RunWithout(const std::vector<std::string>& args,
+                                            const std::vector<std::string>& unsetVariables) {
+    return RunChild("", [&] {
+        for (const std::string& name : unsetVariables) unsetenv(name.c_str());
+        std::vector<char*> argv{const_cast<char*>(COINSPIRE_BINARY)};
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(COINSPIRE_BINARY, argv.data());
+    });
 }
 
 GameProcess::GameProcess(const std::filesystem::path& dataDir) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -22,6 +23,10 @@ public:
     // Without a binary, the one just built.
     static Result Run(const std::filesystem::path& dataDir, const std::string& script,
                       bool asUnprivileged = false, const std::filesystem::path& binary = {});
+
+    // Runs the game binary with these arguments and without these variables
+    // in its environment, to the end, with nothing on its standard input.
+    static Result RunWithout(const std::vector<std::string>& args, const std::vector<std::string>& unsetVariables);
 
     // Copies the game binary (and, when asked, the game's data folder beside
     // it) into a folder every user may read and enter, since the checkout may

@@ -27,6 +27,19 @@ namespace {
 constexpr int LogicalWidth = 540;
 constexpr int LogicalHeight = 960;
 
+// Without a reachable display SDL may fall back to a driver that draws
+// nowhere; a window there would run unseen until killed.
+bool DrawsNowhere(const char* driver) {
+    const std::string name = driver != nullptr ? driver : "";
+    return name.empty() || name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
+int NoDisplay(const std::string& reason) {
+    std::cerr << "coinspire: no display to open a window on (" << reason
+              << "); run with --headless to play without one" << std::endl;
+    return 1;
+}
+
 std::string& Notice() {
     static std::string notice;
     return notice;
@@ -108,9 +121,11 @@ bool App::Screenshot(const std::string& path) {
 
 int App::RunWindow(const std::string& firstScene) {
     WindowLoop::PreferSoftwarePresent();
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "coinspire: cannot open a window: " << SDL_GetError() << std::endl;
-        return 1;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return NoDisplay(SDL_GetError());
+    if (const char* driver = SDL_GetCurrentVideoDriver(); DrawsNowhere(driver)) {
+        const std::string reason = std::string("video driver \"") + (driver ? driver : "") + "\"";
+        SDL_Quit();
+        return NoDisplay(reason);
     }
     AudioSystem::Init(false);
     SDL_Window* window = SDL_CreateWindow("Coinspire", 0, 0, LogicalWidth, LogicalHeight,

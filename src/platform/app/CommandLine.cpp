@@ -33,6 +33,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--data-dir") {
             const std::string* v = value("--data-dir");
             if (!v) return result;
@@ -73,13 +77,18 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
 }
 
 std::string CommandLine::Usage() {
-    return "Usage: coinspire [--data-dir DIR] [--game-data DIR] [--frames N]\n"
-           "       coinspire --headless [--data-dir DIR] [--game-data DIR] [--seed N] [--script FILE]\n"
+    return "Usage: coinspire [--data-dir DIR] [--game-data DIR] [--frames N] [--verbose]\n"
+           "       coinspire --headless [--data-dir DIR] [--game-data DIR] [--seed N] [--script FILE] [--verbose]\n"
+           "       coinspire --version | --help\n"
            "--data-dir holds the saves; --game-data is the game's own data folder (else\n"
            "$COINSPIRE_GAME_DATA, else a data folder beside the program or above it).\n"
            "Without --script, headless commands are read from standard input.\n"
-           "--frames N closes the window after N frames (for timing the start).\n";
+           "--frames N closes the window after N frames (for timing the start).\n"
+           "--headless runs without a display. The terminal shows warnings and errors;\n"
+           "--verbose shows every log line.\n";
 }
+
+std::string CommandLine::VersionLine() { return std::string("coinspire ") + COINSPIRE_VERSION; }
 
 std::filesystem::path CommandLine::DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {

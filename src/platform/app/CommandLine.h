@@ -16,6 +16,8 @@ struct AppOptions {
     std::filesystem::path script;   // empty: commands from standard input
     std::uint64_t frames = 0;       // the window closes after so many frames; 0: never
     bool help = false;
+    bool version = false;
+    bool verbose = false;           // info lines on the terminal too
 };
 
 // Reads the command line; an unknown or malformed option is an error text.
@@ -28,6 +30,8 @@ public:
 
     static Result Parse(const std::vector<std::string>& args);
     static std::string Usage();
+    // "coinspire <version>", the version the build was made from.
+    static std::string VersionLine();
     // $XDG_DATA_HOME/coinspire, else ~/.local/share/coinspire.
     static std::filesystem::path DefaultDataDir();
 };

@@ -76,6 +76,7 @@ void StateReset::ResetEngine() {
     Random::Reset();
     AudioSystem::Shutdown();
     DebugLog::Clear();
+    DebugLog::SetVerbose(false);
     App::ClearStartupNotice();
     DataFile::SetRoot({});
     SpriteLibrary::SetRoot({});

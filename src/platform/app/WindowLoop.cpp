@@ -58,10 +58,28 @@ void WindowLoop::Run(std::uint64_t frameLimit) {
     }
 }
 
+bool WindowLoop::TogglesFullscreen(int keycode, int modifiers) {
+    return keycode == SDLK_F11 || ((keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER) && (modifiers & KMOD_ALT) != 0);
+}
+
+void WindowLoop::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    presenter_.Invalidate();
+}
+
+Vec2 WindowLoop::ToScreen(float x, float y) const { return letterbox_.ToScreen(ToPixels(window_, sdl_, x, y)); }
+
 void WindowLoop::RunFrame() {
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(sdl_, &pw, &ph);
-    UiSystem::SetScreenSize(pw, ph);
+    letterbox_ = Letterbox(pw, ph);
+    // The clear still fills the whole window: the bars take the clear colour.
+    const Rect& picture = letterbox_.Picture();
+    const SDL_Rect viewport{static_cast<int>(picture.x), static_cast<int>(picture.y), static_cast<int>(picture.w),
+                            static_cast<int>(picture.h)};
+    SDL_RenderSetViewport(sdl_, &viewport);
+    UiSystem::SetScreenSize(viewport.w, viewport.h);
     FrameLoop::RunFrame(pacer_.Start(Now()), presenter_);
 }
 
@@ -105,22 +123,26 @@ void WindowLoop::Handle(const SDL_Event& e) {
             presenter_.Invalidate();
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) Input::PointerDown(ToPixels(window_, sdl_, e.button.x, e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT) Input::PointerDown(ToScreen(e.button.x, e.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) Input::PointerUp(ToPixels(window_, sdl_, e.button.x, e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT) Input::PointerUp(ToScreen(e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
-            Input::PointerMove(ToPixels(window_, sdl_, e.motion.x, e.motion.y));
+            Input::PointerMove(ToScreen(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEWHEEL: {
             int mx = 0, my = 0;
             SDL_GetMouseState(&mx, &my);
-            Input::Wheel(ToPixels(window_, sdl_, mx, my), static_cast<float>(-e.wheel.y));
+            Input::Wheel(ToScreen(mx, my), -e.wheel.preciseY);
             break;
         }
         case SDL_KEYDOWN:
-            if (e.key.repeat == 0) Input::KeyDown(e.key.keysym.sym);
+            if (TogglesFullscreen(e.key.keysym.sym, e.key.keysym.mod)) {
+                if (e.key.repeat == 0) ToggleFullscreen();
+            } else if (e.key.repeat == 0) {
+                Input::KeyDown(e.key.keysym.sym);
+            }
             break;
         case SDL_KEYUP:
             Input::KeyUp(e.key.keysym.sym);

@@ -104,6 +104,7 @@ void Input::PointerMove(Vec2 point) {
 void Input::PointerUp(Vec2 point) {
     auto& s = S();
     s.pointerDown = false;
+    if (ScrollRect* scroll = s.dragging.Get()) scroll->OnPointerUp(point);
     s.dragging.Reset();
     Selectable* pressed = s.pressed.Get();
     s.pressed.Reset();
@@ -117,7 +118,7 @@ void Input::Wheel(Vec2 point, float linesDown) {
     Graphic* hit = UiSystem::HitTest(point);
     if (hit == nullptr) return;
     if (auto* scroll = UiSystem::FindAbove<ScrollRect>(&hit->gameObject())) {
-        scroll->Scroll(linesDown * 120);
+        scroll->ScrollSmoothly(linesDown * WheelStep);
     }
 }
 

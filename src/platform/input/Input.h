@@ -37,6 +37,8 @@ public:
 
     // Pixels the pointer may move before a press becomes a drag.
     static constexpr float DragThreshold = 12;
+    // Layout units one line of the wheel scrolls a list by.
+    static constexpr float WheelStep = 120;
 };
 
 }  // namespace platform

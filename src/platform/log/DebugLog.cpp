@@ -15,6 +15,11 @@ bool& Echo() {
     return echo;
 }
 
+bool& Verbose() {
+    static bool verbose = false;
+    return verbose;
+}
+
 }  // namespace
 
 const char* LogLevelName(LogLevel level) {
@@ -33,7 +38,7 @@ void DebugLog::Write(LogLevel level, std::string_view text) {
         lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(Capacity / 4));
     }
     lines.push_back({level, std::string(text)});
-    if (Echo()) {
+    if (Echo() && (Verbose() || level != LogLevel::Info)) {
         std::cerr << '[' << LogLevelName(level) << "] " << text << '\n';
     }
 }
@@ -46,5 +51,6 @@ void DebugLog::Exception(std::string_view text) { Write(LogLevel::Exception, tex
 const std::vector<LogLine>& DebugLog::Lines() { return Buffer(); }
 void DebugLog::Clear() { Buffer().clear(); }
 void DebugLog::SetEcho(bool echo) { Echo() = echo; }
+void DebugLog::SetVerbose(bool verbose) { Verbose() = verbose; }
 
 }  // namespace platform

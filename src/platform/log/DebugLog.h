@@ -14,8 +14,9 @@ struct LogLine {
     std::string text;
 };
 
-// The one debug log: every line goes to standard error and into a bounded
-// in-memory buffer that the on-screen console reads.
+// The one debug log: every line goes into a bounded in-memory buffer that the
+// on-screen console reads; warnings and errors also go to standard error, and
+// info lines too when verbose.
 class DebugLog {
 public:
     static void Info(std::string_view text);
@@ -28,6 +29,8 @@ public:
     static void Clear();
     // Tests and the headless driver silence the echo to standard error.
     static void SetEcho(bool echo);
+    // The player's terminal stays quiet about routine events unless asked.
+    static void SetVerbose(bool verbose);
     static constexpr std::size_t Capacity = 2000;
 };
 

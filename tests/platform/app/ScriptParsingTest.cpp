@@ -113,6 +113,27 @@ TEST(CommandLine, ReadsTheWindowsFrameLimit) {
     EXPECT_EQ(CommandLine::Parse({"coinspire"}).options.frames, 0u) << "no limit";
 }
 
+TEST(CommandLine, ReadsTheVersionAndVerboseSwitches) {
+    const auto plain = CommandLine::Parse({"coinspire"});
+    EXPECT_FALSE(plain.options.version);
+    EXPECT_FALSE(plain.options.verbose) << "the terminal is quiet unless asked";
+    EXPECT_TRUE(CommandLine::Parse({"coinspire", "--version"}).options.version);
+    const auto verbose = CommandLine::Parse({"coinspire", "--headless", "--verbose"});
+    ASSERT_TRUE(verbose.error.empty()) << verbose.error;
+    EXPECT_TRUE(verbose.options.verbose);
+    EXPECT_TRUE(verbose.options.headless);
+    EXPECT_TRUE(CommandLine::Parse({"coinspire", "--verbose"}).error.empty()) << "the window takes it too";
+}
+
+TEST(CommandLine, TheVersionLineNamesTheGameAndADottedVersion) {
+    const std::string line = CommandLine::VersionLine();
+    ASSERT_EQ(line.rfind("coinspire ", 0), 0u) << line;
+    const std::string version = line.substr(10);
+    EXPECT_FALSE(version.empty());
+    EXPECT_EQ(version.find_first_not_of("0123456789."), std::string::npos) << version;
+    EXPECT_NE(version.find('.'), std::string::npos) << version;
+}
+
 TEST(CommandLine, RejectsBadOptions) {
     for (const Words& args : {Words{"coinspire", "--seed", "-3", "--headless"},
                               Words{"coinspire", "--headless", "--seed"},

@@ -32,6 +32,11 @@ protected:
     }
 
     float Offset() const { return content->Transform().anchoredPosition.y; }
+    // Steps frames until a glide of the wheel has arrived.
+    void Settle() {
+        for (int i = 0; i < 120 && scroll->Gliding(); ++i) Frame();
+        EXPECT_FALSE(scroll->Gliding());
+    }
 
     ScrollRect* scroll = nullptr;
     platform::GameObject* content = nullptr;
@@ -77,11 +82,89 @@ TEST_F(ScrollRectTest, ContentMovedOutOfRangeIsPulledBackEachFrame) {
 
 TEST_F(ScrollRectTest, WheelOverTheListOrItsRowsScrollsIt) {
     Input::Wheel({270, 150}, 1);  // over the row's button
-    EXPECT_FLOAT_EQ(Offset(), -120);
+    Settle();
+    EXPECT_FLOAT_EQ(Offset(), -Input::WheelStep);
     Input::Wheel({270, 450}, -0.5f);
-    EXPECT_FLOAT_EQ(Offset(), -60);
+    Settle();
+    EXPECT_FLOAT_EQ(Offset(), -Input::WheelStep / 2);
     Input::Wheel({270, 700}, 1);  // below the list
-    EXPECT_FLOAT_EQ(Offset(), -60);
+    Settle();
+    EXPECT_FLOAT_EQ(Offset(), -Input::WheelStep / 2);
+}
+
+TEST_F(ScrollRectTest, WheelGlidesThereOverSeveralFrames) {
+    Input::Wheel({270, 150}, 1);
+    Frame();
+    EXPECT_LT(Offset(), 0) << "it starts moving at once";
+    EXPECT_GT(Offset(), -Input::WheelStep) << "but does not jump";
+    Input::Wheel({270, 150}, 1);  // a second step while gliding adds up
+    Settle();
+    EXPECT_FLOAT_EQ(Offset(), -2 * Input::WheelStep);
+}
+
+TEST_F(ScrollRectTest, WheelStepsReachTheEndOfTheContentAndStopThere) {
+    for (int i = 0; i < 8; ++i) {
+        Input::Wheel({270, 300}, 1);
+        Frame();
+    }
+    Settle();
+    EXPECT_FLOAT_EQ(Offset(), -MaxOffset) << "the last rows come into view";
+    Input::Wheel({270, 300}, 3);
+    Settle();
+    EXPECT_FLOAT_EQ(Offset(), -MaxOffset);
+    Input::Wheel({270, 300}, -1);
+    Frame();
+    EXPECT_GT(Offset(), -MaxOffset) << "back up at once, no wheel steps wasted past the end";
+}
+
+TEST_F(ScrollRectTest, ADragStopsAGlide) {
+    Input::Wheel({270, 300}, 3);
+    Frame();
+    Input::PointerDown({270, 300});
+    Input::PointerMove({270, 280});
+    const float held = Offset();
+    Settle();
+    EXPECT_FLOAT_EQ(Offset(), held) << "the finger holds the list";
+    Input::PointerUp({270, 280});
+}
+
+TEST_F(ScrollRectTest, AListLetGoWhileMovingCoastsOnAndStops) {
+    Input::PointerDown({270, 450});
+    for (float y = 440; y >= 400; y -= 10) {  // 10 units a frame upwards
+        Input::PointerMove({270, y});
+        Frame();
+    }
+    Input::PointerUp({270, 400});
+    const float released = Offset();
+    EXPECT_LT(scroll->Velocity(), 0) << "moving on towards the end";
+    for (int i = 0; i < 600 && scroll->Velocity() != 0; ++i) Frame();
+    EXPECT_EQ(scroll->Velocity(), 0) << "it comes to rest";
+    EXPECT_LT(Offset(), released - 20) << "it went on past where it was let go";
+    EXPECT_GE(Offset(), -MaxOffset);
+}
+
+TEST_F(ScrollRectTest, AListHeldStillBeforeLetGoStaysPut) {
+    Input::PointerDown({270, 450});
+    Input::PointerMove({270, 400});
+    Frame();
+    for (int i = 0; i < 30; ++i) Frame();  // the finger rests
+    Input::PointerUp({270, 400});
+    const float released = Offset();
+    Frame();
+    EXPECT_FLOAT_EQ(Offset(), released);
+}
+
+TEST_F(ScrollRectTest, AFlingStopsAtTheEndOfTheContent) {
+    scroll->SetVerticalNormalizedPosition(0.1f);
+    Input::PointerDown({270, 450});
+    for (float y = 400; y >= 200; y -= 50) {
+        Input::PointerMove({270, y});
+        Frame();
+    }
+    Input::PointerUp({270, 200});
+    Frame();
+    EXPECT_FLOAT_EQ(Offset(), -MaxOffset);
+    EXPECT_EQ(scroll->Velocity(), 0) << "an end stops it dead";
 }
 
 TEST_F(ScrollRectTest, PressOnARowThatTravelsScrollsInsteadOfClicking) {
