@@ -29,10 +29,17 @@ TextStyle Text::StyleAt(float scale) const {
     return style;
 }
 
+// The size an object's rectangle has under its parents now, also while it
+// is inactive and was never laid out (a card opened for the first time).
+Vec2 Text::CurrentSize(const GameObject& object) {
+    const GameObject* parent = object.Parent();
+    return parent == nullptr ? object.Transform().Size() : object.Transform().SizeIn(CurrentSize(*parent));
+}
+
 float Text::PreferredWidth() const { return TextLayout::PreferredSize(text, StyleAt(1), 0).x; }
 
 float Text::PreferredHeight() const {
-    float width = wrap ? rectTransform().Size().x : 0;
+    const float width = wrap ? CurrentSize(gameObject()).x : 0;
     return TextLayout::PreferredSize(text, StyleAt(1), width).y;
 }
 

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class GameObject;
+
 // What a text does when it does not fit its rectangle at its font size.
 enum class TextFit {
     Overflow,  // draws at the font size and spills out
@@ -41,6 +43,7 @@ public:
 
 private:
     TextStyle StyleAt(float scale) const;
+    static Vec2 CurrentSize(const GameObject& object);
     int FittedSize(int size, int floor, Rect box) const;
 
     // The last fitted size, kept while the text, its box and size stay.
