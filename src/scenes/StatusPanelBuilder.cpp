@@ -51,6 +51,9 @@ GameObject* BoostGroup(GameObject* parent, const std::string& name, const std::s
         .SetAnchored({0, 0.5f}, {10, 0}, {54, 54}, {0, 0.5f});
     *label = UiBuilder::Label(&group->gameObject(), "Countdown", "", 38, Palette::Gold(), true);
     (*label)->align = HAlign::Left;
+    (*label)->wrap = false;  // "d:01 h:23 m:59" shrinks on its line
+    (*label)->fit = TextFit::Shrink;
+    (*label)->minFontSize = 24;
     (*label)->gameObject().Transform().Stretch(76, 0, 12, 0);
     return &group->gameObject();
 }
@@ -137,7 +140,7 @@ void StatusPanelBuilder::BuildBoosts(GameObject* panel, Player& player, AdsContr
     Text* offer = nullptr;
     GameObject* idle = BoostGroup(panel, "NoWorkTime", "icons/worktime.svg", 640, &offer);
     offer->fontSize = 28;
-    offer->fit = TextFit::Shrink;  // the offer and the "boss is watching" line take two lines
+    offer->wrap = true;  // the offer and the "boss is watching" line take two lines
     offer->minFontSize = 18;
     offer->gameObject().Transform().Stretch(76, 0, 74, 0);
     player.noWorkTimeGroup = idle;
