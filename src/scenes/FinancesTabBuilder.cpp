@@ -96,7 +96,7 @@ void FinancesTabBuilder::BuildHeader(GameObject* card, FinancesTab& tab) {
     UiBuilder::HangFromTop(title->gameObject().Transform(), Margin + 10, HeaderHeight + Margin, HeaderHeight);
     UiBuilder::Localize(title, "FinancesTitle");
 
-    Button* close = UiBuilder::TextButton(card, "Close", "\xC3\x97", Palette::Slate());
+    Button* close = UiBuilder::SymbolButton(card, "Close", "\xC3\x97", Palette::Slate());
     close->gameObject().Transform().SetAnchored({1, 0}, {-Margin, 20}, {88, 88}, {1, 0});
     FinancesTab* owner = &tab;
     close->onClick.AddListener(owner, [owner] { owner->Close(); });

@@ -53,6 +53,10 @@ Text* LinePiece(GameObject* line, const std::string& name, float font, Color col
                 float height, const std::string& text = "") {
     Text* label = UiBuilder::Label(line, name, text, font, colour, bold);
     label->wrap = false;
+    // The line is sized from the font at the layout's scale; drawn smaller,
+    // hinted glyphs come out a little wider.
+    label->fit = TextFit::Shrink;
+    label->minFontSize = font * 0.8f;
     label->gameObject().Transform().SetAnchored({0, 0.5f}, {0, 0}, {100, height}, {0, 0.5f});
     return label;
 }

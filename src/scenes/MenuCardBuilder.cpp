@@ -35,13 +35,17 @@ Text* KeyCaption(GameObject* parent, const std::string& name, const std::string&
     return caption;
 }
 
-// A chip with an icon and a value.
+// A chip with an icon and a value on one line, shrunk to fit if need be.
 Text* Chip(GameObject* parent, const std::string& name, const std::string& icon, float x, float w) {
     Image* chip = UiBuilder::Panel(parent, name, Palette::Track(), 36);
     MenuUi::Place(&chip->gameObject(), x, 175, w, 80);
     MenuUi::Place(&UiBuilder::Picture(&chip->gameObject(), "Icon", icon)->gameObject(), 12, 12, 56,
                   56);
-    return LeftLabel(&chip->gameObject(), "Value", 42, Color::White(), true, 78, 0, w - 88, 80);
+    Text* value = LeftLabel(&chip->gameObject(), "Value", 42, Color::White(), true, 78, 0, w - 88, 80);
+    value->wrap = false;
+    value->fit = TextFit::Shrink;
+    value->minFontSize = 30;
+    return value;
 }
 
 Image* ItemPicture(GameObject* parent, const std::string& name, int slot) {
@@ -79,18 +83,22 @@ void MenuCardBuilder::Build(GameObject& root, Weak<GameObject> loading) {
     head->gameObject().Transform().Stretch(18, 18, 18, 18);
     card->HeadImage = head;
     card->Name = LeftLabel(&root, "Name", 54, Palette::Gold(), true, TextLeft, 34, 560, 70);
+    card->Name->wrap = false;
+    card->Name->fit = TextFit::Shrink;  // a long name stays on its line
+    card->Name->minFontSize = 34;
     KeyCaption(&root, "AgeCaption", "Age", TextLeft, 108, 190);
     card->Age = LeftLabel(&root, "Age", 40, Color::White(), true, TextLeft + 190, 108, 200, 50);
 
     Button* remove =
-        UiBuilder::TextButton(&root, "Delete", "✕", Palette::Track(), Palette::Heart());
+        UiBuilder::SymbolButton(&root, "Delete", "✕", Palette::Track(), Palette::Heart());
     MenuUi::Place(&remove->gameObject(), Width - Margin - 90, Margin, 90, 90);
     remove->onClick.AddListener(remove, [card] { card->ClickDelete(); });
 
     GameObject* running = Face(&root, "Continue");
-    card->Money = Chip(running, "Money", "icons/money.svg", TextLeft, 300);
-    card->Health = Chip(running, "Health", "icons/health.svg", TextLeft + 320, 175);
-    card->Mood = Chip(running, "Mood", "icons/mood.svg", TextLeft + 515, 175);
+    // "-123.5K" and "100" at the chips' font size.
+    card->Money = Chip(running, "Money", "icons/money.svg", TextLeft, 270);
+    card->Health = Chip(running, "Health", "icons/health.svg", TextLeft + 285, 190);
+    card->Mood = Chip(running, "Mood", "icons/mood.svg", TextLeft + 490, 190);
     Button* play =
         MenuUi::KeyButton(running, "Play", "Play", Palette::Mint(), Color::White(), ButtonFontSize);
     MenuUi::Place(&play->gameObject(), ButtonLeft, PicturesTop - 5, ButtonWidth, ButtonHeight);

@@ -14,20 +14,28 @@ using namespace platform;
 namespace {
 
 constexpr float PanelHeight = 430;
-constexpr float ChipWidth = 330;
+// The money chip is the wider: "-123.5K" is the longest amount, "100" the
+// longest health or mood.
+constexpr float MoneyChipWidth = 400;
+constexpr float ChipWidth = 290;
+constexpr float ChipGap = 20;
 constexpr float ChipHeight = 110;
+constexpr float ValueMinFont = 36;
 
-// A rounded chip with an icon on the left and a value label.
-Text* StatChip(GameObject* parent, const std::string& name, const std::string& icon, float x, Color tint,
-               GameObject** iconObject) {
+// A rounded chip with an icon on the left and a value label on one line.
+Text* StatChip(GameObject* parent, const std::string& name, const std::string& icon, float x, float width,
+               Color tint, GameObject** iconObject) {
     Image* chip = UiBuilder::Panel(parent, name, Palette::Chip(), ChipHeight / 2);
-    chip->gameObject().Transform().SetAnchored({0, 0}, {x, 120}, {ChipWidth, ChipHeight}, {0, 0});
+    chip->gameObject().Transform().SetAnchored({0, 0}, {x, 120}, {width, ChipHeight}, {0, 0});
     Image* picture = UiBuilder::Picture(&chip->gameObject(), "Icon", icon);
     picture->color = tint;
     picture->gameObject().Transform().SetAnchored({0, 0.5f}, {18, 0}, {80, 80}, {0, 0.5f});
     if (iconObject) *iconObject = &picture->gameObject();
     Text* value = UiBuilder::Label(&chip->gameObject(), "Value", "", 52, Color::White(), true);
     value->align = HAlign::Left;
+    value->wrap = false;
+    value->fit = TextFit::Shrink;
+    value->minFontSize = ValueMinFont;
     value->gameObject().Transform().Stretch(112, 0, 16, 0);
     return value;
 }
@@ -43,6 +51,9 @@ GameObject* BoostGroup(GameObject* parent, const std::string& name, const std::s
         .SetAnchored({0, 0.5f}, {10, 0}, {54, 54}, {0, 0.5f});
     *label = UiBuilder::Label(&group->gameObject(), "Countdown", "", 38, Palette::Gold(), true);
     (*label)->align = HAlign::Left;
+    (*label)->wrap = false;  // "d:01 h:23 m:59" shrinks on its line
+    (*label)->fit = TextFit::Shrink;
+    (*label)->minFontSize = 24;
     (*label)->gameObject().Transform().Stretch(76, 0, 12, 0);
     return &group->gameObject();
 }
@@ -63,16 +74,24 @@ void StatusPanelBuilder::Build(GameObject* canvas, Player& player, TimeControlle
 }
 
 void StatusPanelBuilder::BuildStats(GameObject* panel, Player& player) {
+    // Up to the settings button; a long name shrinks on its one line.
     Text* name = UiBuilder::Label(panel, "PlayerName", "", 58, Palette::Gold(), true);
     name->align = HAlign::Left;
-    name->gameObject().Transform().SetAnchored({0, 0}, {40, 20}, {700, 90}, {0, 0});
+    name->wrap = false;
+    name->fit = TextFit::Shrink;
+    name->minFontSize = 36;
+    name->gameObject().Transform().SetAnchored({0, 0}, {40, 20}, {780, 90}, {0, 0});
     player.nameText = name;
 
     GameObject* healthIcon = nullptr;
     GameObject* moodIcon = nullptr;
-    player.moneyText = StatChip(panel, "Money", "icons/money.svg", 30, Color::White(), nullptr);
-    player.healthText = StatChip(panel, "Health", "icons/health.svg", 375, Color::White(), &healthIcon);
-    player.moodText = StatChip(panel, "Mood", "icons/mood.svg", 720, Color::White(), &moodIcon);
+    constexpr float healthX = 30 + MoneyChipWidth + ChipGap;
+    constexpr float moodX = healthX + ChipWidth + ChipGap;
+    player.moneyText =
+        StatChip(panel, "Money", "icons/money.svg", 30, MoneyChipWidth, Color::White(), nullptr);
+    player.healthText =
+        StatChip(panel, "Health", "icons/health.svg", healthX, ChipWidth, Color::White(), &healthIcon);
+    player.moodText = StatChip(panel, "Mood", "icons/mood.svg", moodX, ChipWidth, Color::White(), &moodIcon);
     player.healthIcon = healthIcon;
     player.moodIcon = moodIcon;
 }
@@ -121,6 +140,8 @@ void StatusPanelBuilder::BuildBoosts(GameObject* panel, Player& player, AdsContr
     Text* offer = nullptr;
     GameObject* idle = BoostGroup(panel, "NoWorkTime", "icons/worktime.svg", 640, &offer);
     offer->fontSize = 28;
+    offer->wrap = true;  // the offer and the "boss is watching" line take two lines
+    offer->minFontSize = 18;
     offer->gameObject().Transform().Stretch(76, 0, 74, 0);
     player.noWorkTimeGroup = idle;
     auto* button = idle->AddComponent<Button>();

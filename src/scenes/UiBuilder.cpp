@@ -97,3 +97,10 @@ Button* UiBuilder::TextButton(GameObject* parent, const std::string& name, const
     label->gameObject().Transform().Stretch(24, 8, 24, 8);
     return button;
 }
+
+Button* UiBuilder::SymbolButton(GameObject* parent, const std::string& name, const std::string& symbol,
+                                Color background, Color textColor) {
+    Button* button = TextButton(parent, name, symbol, background, textColor);
+    button->gameObject().Find("Label")->Transform().Stretch(8, 8, 8, 8);
+    return button;
+}

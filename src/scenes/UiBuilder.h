@@ -39,4 +39,9 @@ public:
     static platform::Button* TextButton(platform::GameObject* parent, const std::string& name,
                                         const std::string& text, platform::Color background,
                                         platform::Color textColor = platform::Color::White());
+    // A small square button with one symbol ("×"), which needs more of the
+    // face than a word's insets leave.
+    static platform::Button* SymbolButton(platform::GameObject* parent, const std::string& name,
+                                          const std::string& symbol, platform::Color background,
+                                          platform::Color textColor = platform::Color::White());
 };

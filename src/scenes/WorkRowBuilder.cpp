@@ -377,6 +377,8 @@ void WorkRowBuilder::BuildStudyInfo(GameObject* row, StudyFormLittle& form) {
     months->Transform().SetAnchored({0, 0}, {TextLeft + 230, bottom}, {300, 48}, {0, 0});
     Text* caption = LeftLabel(months, "Caption", InfoFont, Palette::Mist(), false);
     caption->wrap = false;
+    caption->fit = TextFit::Shrink;  // "Ещё месяцев:" is wider than the English caption
+    caption->minFontSize = 24;
     caption->gameObject().Transform().Stretch(0, 0, 70, 0);
     UiBuilder::Localize(caption, "StudyMonthsLeft");
     Text* left = UiBuilder::Label(months, "Left", "", InfoFont, Color::White(), true);

@@ -27,6 +27,8 @@
 #include "platform/time/DeviceClock.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/LayoutCheck.h"
+#include "platform/widgets/ScrollRect.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/UiSystem.h"
 #include "scenes/GameScene.h"
@@ -40,6 +42,7 @@
 #include "screen/TabsController.h"
 #include "screen/UpdateManager.h"
 #include "screen/WorkSectionController.h"
+#include "shell/LocalizationController.h"
 #include "support/EngineTest.h"
 #include "support/FrameStepper.h"
 #include "support/OffscreenShot.h"
@@ -332,6 +335,51 @@ TEST_F(GameScreenScenarioTest, TheTabBarSitsAtTheBottomOfEveryWindow) {
             EXPECT_LE(tab.x + tab.w, size.w + 0.5f);
             EXPECT_GE(tab.h, 44) << "a finger finds it";
         }
+    }
+}
+
+void ActiveScrolls(GameObject& object, std::vector<platform::ScrollRect*>& found) {
+    if (!object.ActiveInHierarchy()) return;
+    if (auto* scroll = object.GetComponent<platform::ScrollRect>()) found.push_back(scroll);
+    for (const auto& child : object.Children()) ActiveScrolls(*child, found);
+}
+
+// The recorded walk sees the rows a list shows first; this one scrolls each
+// list from top to bottom, in both languages, with the longest money and a
+// long name, and finds nothing in the dump's layout section.
+TEST_F(GameScreenScenarioTest, EveryRowOfEveryListLaysOutInsideItsBoxesInBothLanguages) {
+    SaveManager::SavePlayerMoney(-123456);
+    SaveManager::SavePlayerHealth(100);
+    SaveManager::SavePlayerName("Жозефина Шмыгова");
+    const std::pair<int, const char*> lists[] = {
+        {0, "PageTabThings/Clothes"}, {0, "PageTabThings/Cars"},   {0, "PageTabThings/Homes"},
+        {0, "PageTabThings/Foods"},   {1, "PageTabFamily/Family"}, {1, "PageTabFamily/Pets"},
+        {3, "PageTabCareer/Studies"}, {4, "PageTabHealth/Health"}, {4, "PageTabHealth/Mood"}};
+    auto scrollThrough = [](const std::string& where) {
+        std::vector<platform::ScrollRect*> scrolls;
+        for (GameObject* root : UiSystem::CanvasRoots()) ActiveScrolls(*root, scrolls);
+        ASSERT_FALSE(scrolls.empty()) << where;
+        for (platform::ScrollRect* scroll : scrolls) {
+            for (int step = 0; step <= 10; ++step) {
+                scroll->SetVerticalNormalizedPosition(1.0f - static_cast<float>(step) / 10);
+                Frames(1);
+                EXPECT_EQ(platform::LayoutCheck::Run(), Json::array()) << where << " at step " << step;
+            }
+        }
+    };
+    for (const Language language : {Language::en, Language::ru}) {
+        Open();
+        LocalizationController::CurrentLanguage(language);
+        Settle();
+        for (const auto& [tab, tile] : lists) {
+            OpenSubTabFrom(tab, tile);
+            scrollThrough(tile);
+            Back();
+            Settle();
+        }
+        Tap("Canvas/GameScreen/TabBar/Tab3/Button");
+        Settle();
+        scrollThrough("the works");
     }
 }
 

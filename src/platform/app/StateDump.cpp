@@ -8,6 +8,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/time/DeviceClock.h"
 #include "platform/time/GameTime.h"
+#include "platform/widgets/LayoutCheck.h"
 #include "platform/widgets/Selectable.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/UiSystem.h"
@@ -80,6 +81,7 @@ nlohmann::ordered_json StateDump::Build() {
     dump["device_clock"] = DeviceClock::Now().ToString("yyyy-MM-ddTHH:mm:ss");
     dump["texts"] = Texts();
     dump["buttons"] = Buttons();
+    dump["layout"] = LayoutCheck::Run();
     dump["store"] = Store();
     for (const auto& [name, section] : Sections()) dump[name] = section();
     return dump;

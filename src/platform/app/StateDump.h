@@ -8,8 +8,8 @@
 namespace platform {
 
 // The game's state as one JSON object, for scripts, tests and bug reports.
-// The engine writes scene, frame, time, the visible texts, the buttons and
-// the store; game subsystems add sections of their own by name.
+// The engine writes scene, frame, time, the visible texts, the buttons, the
+// layout faults and the store; game subsystems add sections of their own by name.
 class StateDump {
 public:
     using Section = std::function<nlohmann::ordered_json()>;

@@ -176,6 +176,8 @@ public:
         return std::move(lines_);
     }
 
+    bool BrokeWord() const { return brokeWord_; }
+
 private:
     bool Fits(float width) const { return maxWidth_ <= 0 || width <= maxWidth_ + 0.01f; }
 
@@ -223,7 +225,10 @@ private:
             for (std::string& cluster : Clusters(fragment)) {
                 Fragment piece{std::move(cluster), fragment.face, fragment.color};
                 const float width = fonts_.Measure(piece);
-                if (hasWord_ && !Fits(width_ + width)) EndLine(true);
+                if (hasWord_ && !Fits(width_ + width)) {
+                    EndLine(true);
+                    brokeWord_ = true;
+                }
                 Append(piece, width);
                 hasWord_ = true;
             }
@@ -272,6 +277,7 @@ private:
     std::vector<Fragment> spaces_;
     float spacesWidth_ = 0;
     std::vector<TextLine> lines_;
+    bool brokeWord_ = false;
 };
 
 float Share(HAlign align) { return align == HAlign::Center ? 0.5f : align == HAlign::Right ? 1.0f : 0.0f; }
@@ -292,6 +298,7 @@ TextBlock TextLayout::Build(std::string_view utf8, const TextStyle& style, float
     LineBuilder builder(fonts, style.wrap ? maxWidth : 0);
     for (const Token& token : tokenizer.Take()) builder.Add(token);
     block.lines = builder.Finish();
+    block.brokenWord = builder.BrokeWord();
 
     block.fontHeight = static_cast<float>(TTF_FontHeight(fonts.Regular()));
     block.lineHeight = static_cast<float>(TTF_FontLineSkip(fonts.Regular())) * style.lineSpacing;

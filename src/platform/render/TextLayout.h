@@ -33,6 +33,7 @@ struct TextBlock {
     float lineHeight = 0;  // from one line's top to the next
     float fontHeight = 0;
     float emojiScale = 0;
+    bool brokenWord = false;  // a word wider than the line was cut between characters
 
     float LineTop(std::size_t line) const { return static_cast<float>(line) * lineHeight; }
     // The line's left edge inside a block of this block's width.

@@ -107,3 +107,22 @@ TEST_F(TextTest, TextsAreNotTapTargetsUnlessAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+// A card built inactive is measured before any layout has sized it: the
+// width comes from its parents, not from a rectangle never resolved.
+TEST_F(TextTest, PreferredHeightWrapsAtTheWidthOfARectangleNeverLaidOut) {
+    const char* sentence = "Save coins every day to buy a house";
+    Text* laidOut = AddText(sentence, {0, 0, 150, 100});
+    platform::GameObject* card = Place(canvas, "Card", {0, 0, 300, 300});
+    card->SetActive(false);
+    platform::GameObject* holder = Place(card, "Holder", {0, 0, 150, 100});
+    Text* unseen = holder->AddComponent<Text>();
+    unseen->text = sentence;
+    Frame();
+    EXPECT_FLOAT_EQ(unseen->PreferredHeight(), laidOut->PreferredHeight());
+    EXPECT_GT(unseen->PreferredHeight(), 2 * laidOut->fontSize);
+}
+
+}  // namespace
