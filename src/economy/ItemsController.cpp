@@ -501,6 +501,7 @@ void ItemsController::PayWork(Work* work, int multiplier) {
     Player::Money(Player::Money() + static_cast<std::int64_t>(work->salary) * multiplier);
     work->exp += Settings::IsCheat() ? 11 : 1;
     SaveManager::SaveExperience(work->CommonKey(), work->exp);
+    ExperienceChanged.Raise();
 }
 
 void ItemsController::AdvanceStudy(int slot) {

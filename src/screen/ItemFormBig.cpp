@@ -71,7 +71,7 @@ void ItemFormBig::OnEnable() {
          {&EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::MoneyChanged,
           &EventManager::ClothChanged, &EventManager::CarChanged, &EventManager::HomeChanged,
           &EventManager::FoodChanged, &EventManager::FamilyChanged, &EventManager::WorkChanged,
-          &EventManager::StudyChanged}) {
+          &EventManager::StudyChanged, &EventManager::ExperienceChanged}) {
         KeepWhileEnabled(event->Connect(this, [this] { stale_.Mark(1); }));
     }
 }

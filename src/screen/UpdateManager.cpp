@@ -74,6 +74,8 @@ void UpdateManager::OnEnable() {
     everything |= ItemPart(ItemType::Parrot);
     KeepWhileEnabled(EventManager::ItemsControllerInitiated.Connect(this, mark(everything)));
     KeepWhileEnabled(EventManager::MoneyChanged.Connect(this, mark(Money)));
+    // A month worked fills the bars and may meet the next works' needs.
+    KeepWhileEnabled(EventManager::ExperienceChanged.Connect(this, mark(Experience)));
     for (Event<>* stat :
          {&EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::HeadChanged}) {
         KeepWhileEnabled(stat->Connect(this, mark(Head)));
@@ -93,6 +95,7 @@ void UpdateManager::Refresh(unsigned parts) {
     if ((parts & WorkRows) != 0) OnWorkChanged();
     if ((parts & Balance) != 0) SetBalanceUI();
     if ((parts & Money) != 0) OnMoneyChanged();
+    if ((parts & (Money | Experience)) != 0) MarkWorkRows();
     if ((parts & Head) != 0) OnHeadChanged();
     if ((parts & AdPets) != 0) OnAdCompleted();
 }
@@ -179,6 +182,9 @@ void UpdateManager::OnMoneyChanged() {
     for (ItemType type : CostedTypes) {
         ForEach(FormsOf(type), [](ItemFormLittle& row) { row.CheckButton(); });
     }
+}
+
+void UpdateManager::MarkWorkRows() {
     ForEach(WorkForms, [](WorkFormLittle& row) { row.MarkButtonStale(); });
 }
 

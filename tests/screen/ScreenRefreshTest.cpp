@@ -233,6 +233,25 @@ TEST_F(ScreenRefreshScene, AFrameThatTurnsTheMonthShowsTheMonthsEndEverywhere) {
     ExpectNothingStale(true);
 }
 
+// The month's experience shows though nothing moves the money after it: a
+// tick on its own, outside the clock's frame, with no bills to pay.
+TEST_F(ScreenRefreshScene, TheMonthWorkedShowsWithoutALaterMoneyChange) {
+    Work* work = ItemsController::Works[0];
+    ItemsController::SetWork(work, true);
+    Frames(1);
+    WorkFormLittle& workRow = *UpdateManager::Instance()->WorkForms[0].Get();
+    ASSERT_EQ(workRow.work, work);
+    ASSERT_EQ(workRow.ExpText->text.rfind("0 ", 0), 0u) << workRow.ExpText->text;
+
+    for (int month = 1; month <= 2; ++month) {
+        ItemsController::MonthTick();
+        EXPECT_EQ(work->exp, month);
+        EXPECT_EQ(workRow.ExpText->text.rfind(std::to_string(month) + " ", 0), 0u) << workRow.ExpText->text;
+        EXPECT_FLOAT_EQ(workRow.ExpSlider->value(), WorkFormLittle::ExperienceShare(*work));
+    }
+    ExpectNothingStale();
+}
+
 TEST_F(ScreenRefreshScene, InsideABatchTheScreenWaitsThenShowsTheLastMoneyOnce) {
     ItemFormLittle& dear = HomeRow(2);
     ASSERT_GT(dear.item->Cost(), 0);
