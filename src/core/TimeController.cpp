@@ -6,7 +6,9 @@
 #include "core/Player.h"
 #include "end_of_life/GameOver.h"
 #include "phone/MessageController.h"
+#include "persistence/ArtController.h"
 #include "platform/time/GameTime.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "screen/ScreenRefresh.h"
@@ -55,10 +57,17 @@ void TimeController::Check() {
     if (!HasInstance()) return;
     TimeController* self = Instance();
     self->isStoped = self->isPause || self->isSettings || self->isGameOver;
+    self->ShowPauseButton();
     if (self->isStoped) {
         if (platform::Text* date = self->DateText.Get()) date->color = self->isGameOver ? Dead : Stopped;
     } else {
         self->ShowDate(Color::White());
+    }
+}
+
+void TimeController::ShowPauseButton() {
+    if (platform::Image* icon = PauseIcon.Get()) {
+        icon->sprite = isPause ? ArtController::Loaded().Play : ArtController::Loaded().Pause;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/render/Geometry.h"
 
 namespace platform {
+class Image;
 class Slider;
 class Text;
 }  // namespace platform
@@ -42,6 +43,8 @@ public:
     platform::Weak<platform::Text> AgeText;
     platform::Weak<platform::Text> YearsLeftText;
     platform::Weak<platform::Slider> AgeSlider;
+    // The pause button's icon: it shows what a tap does next.
+    platform::Weak<platform::Image> PauseIcon;
 
 protected:
     void Start() override;
@@ -49,6 +52,7 @@ protected:
 
 private:
     void ShowDate(platform::Color color);
+    void ShowPauseButton();
 
     platform::DateTime dateTemp;
     bool isPause = false;
