@@ -211,12 +211,7 @@ void UpdateManager::SetBalanceUI() {
         static_cast<long long>(ItemsController::CurrentWorkSalary() +
                                ItemsController::CurrentWorkAdditionalSalary()) *
         (workTime ? 2 : 1);
-    long long expenses = 0;
-    for (ItemType type : CostedTypes) {
-        expenses += ItemsController::CostMonth(ItemsController::GetCurrentItemByType(type));
-    }
-    expenses += ItemsController::CostMonth(ItemsController::CurrentStudy1());
-    expenses += ItemsController::CostMonth(ItemsController::CurrentStudy2());
+    const long long expenses = ItemsController::MonthCharge();
     const long long balance = profit - expenses;
     if (Text* text = ProfitText.Get()) {
         text->text = Signed(profit, "+");
