@@ -82,11 +82,7 @@ void TimeController::VisualUpdate() {
     ShowDate(Color::White());
     age = GetYear();
     const int maxAge = Player::MaxAge();
-    if (platform::Text* ageText = AgeText.Get()) ageText->text = F::GetYearText(age);
-    if (platform::Text* left = YearsLeftText.Get()) {
-        left->text = F::GetYearText(maxAge - age);
-        left->color = maxAge != NormalMaxAge ? ColorBaffed : Color::White();
-    }
+    ShowAge(maxAge);
     platform::Slider* bar = AgeSlider.Get();
     if (age == 21 && bar && bar->value() == 20) {
         if (MessageController* messages = MessageController::Instance()) {
@@ -100,6 +96,19 @@ void TimeController::VisualUpdate() {
         bar->SetMaxValue(static_cast<float>(maxAge));
     }
     if (maxAge - age <= 0) GameOver::Die(DeathType::Age);
+}
+
+void TimeController::ShowAge(int maxAge) {
+    if (platform::Text* ageText = AgeText.Get()) ageText->text = F::GetYearText(age);
+    if (platform::Text* left = YearsLeftText.Get()) {
+        left->text = F::GetYearText(maxAge - age);
+        left->color = maxAge != NormalMaxAge ? ColorBaffed : Color::White();
+    }
+}
+
+// The age labels are written once a day; a new language rewrites them at once.
+void TimeController::OnEnable() {
+    KeepWhileEnabled(LocalizationController::LanguageChanged.Connect(this, [this] { ShowAge(Player::MaxAge()); }));
 }
 
 void TimeController::Start() { VisualUpdate(); }

@@ -47,12 +47,14 @@ public:
     platform::Weak<platform::Image> PauseIcon;
 
 protected:
+    void OnEnable() override;
     void Start() override;
     void Update() override;
 
 private:
     void ShowDate(platform::Color color);
     void ShowPauseButton();
+    void ShowAge(int maxAge);
 
     platform::DateTime dateTemp;
     bool isPause = false;

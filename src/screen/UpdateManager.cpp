@@ -76,6 +76,8 @@ void UpdateManager::OnEnable() {
     KeepWhileEnabled(EventManager::MoneyChanged.Connect(this, mark(Money)));
     // A month worked fills the bars and may meet the next works' needs.
     KeepWhileEnabled(EventManager::ExperienceChanged.Connect(this, mark(Experience)));
+    // The sections' descriptions and the rows' month labels are looked up, not bound.
+    KeepWhileEnabled(LocalizationController::LanguageChanged.Connect(this, mark(WorkRows | Experience)));
     for (Event<>* stat :
          {&EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::HeadChanged}) {
         KeepWhileEnabled(stat->Connect(this, mark(Head)));
