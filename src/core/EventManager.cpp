@@ -16,7 +16,6 @@ void EventManager::OnEnable() {
     Relay(ItemsController::ParrotChanged, ParrotChanged);
     Relay(ItemsController::WorkChanged, WorkChanged);
     Relay(ItemsController::StudyChanged, StudyChanged);
-    Relay(ItemsController::ExperienceChanged, ExperienceChanged);
     Relay(ItemsController::Initiated, ItemsControllerInitiated);
 
     Relay(Player::MoneyChanged, MoneyChanged);

@@ -18,7 +18,6 @@ public:
     static inline platform::Event<> ParrotChanged;
     static inline platform::Event<> WorkChanged;
     static inline platform::Event<> StudyChanged;
-    static inline platform::Event<> ExperienceChanged;
     static inline platform::Event<> ItemsControllerInitiated;
 
     static inline platform::Event<> MoneyChanged;

@@ -500,11 +500,12 @@ void ItemsController::MonthTick() {
     RemindOfWork();
 }
 
+// The month is counted before it is paid: the salary's money change is what
+// tells the screen, which then shows the month worked.
 void ItemsController::PayWork(Work* work, int multiplier) {
-    Player::Money(Player::Money() + static_cast<std::int64_t>(work->salary) * multiplier);
     work->exp += Settings::IsCheat() ? 11 : 1;
     SaveManager::SaveExperience(work->CommonKey(), work->exp);
-    ExperienceChanged.Raise();
+    Player::Money(Player::Money() + static_cast<std::int64_t>(work->salary) * multiplier);
 }
 
 void ItemsController::AdvanceStudy(int slot) {

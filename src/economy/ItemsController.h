@@ -34,8 +34,6 @@ public:
     static inline platform::Event<> ParrotChanged;
     static inline platform::Event<> WorkChanged;
     static inline platform::Event<> StudyChanged;
-    // A month worked: the experience of a held work grew.
-    static inline platform::Event<> ExperienceChanged;
     static inline platform::Event<> Initiated;
 
     // The catalogue, every list from the lowest rank to the highest. The

@@ -24,13 +24,13 @@ void ClearAll(Events&... events) {
 void ClearEvents() {
     using I = ItemsController;
     ClearAll(I::ClothChanged, I::CarChanged, I::HomeChanged, I::FoodChanged, I::FamilyChanged, I::CatChanged,
-             I::DogChanged, I::ParrotChanged, I::WorkChanged, I::StudyChanged, I::ExperienceChanged, I::Initiated);
+             I::DogChanged, I::ParrotChanged, I::WorkChanged, I::StudyChanged, I::Initiated);
     using E = EventManager;
     ClearAll(E::ClothChanged, E::CarChanged, E::HomeChanged, E::FoodChanged, E::FamilyChanged, E::CatChanged,
-             E::DogChanged, E::ParrotChanged, E::WorkChanged, E::StudyChanged, E::ExperienceChanged,
-             E::ItemsControllerInitiated, E::MoneyChanged, E::HealthChanged, E::MoodChanged, E::HeadChanged,
-             E::LifePotionStatusChanged, E::WorkTimeStatusChanged, E::TimeChanged, E::DayChanged, E::MonthChanged,
-             E::AdAvailabilityChanged, E::AdCompleted, E::AdFailed);
+             E::DogChanged, E::ParrotChanged, E::WorkChanged, E::StudyChanged, E::ItemsControllerInitiated,
+             E::MoneyChanged, E::HealthChanged, E::MoodChanged, E::HeadChanged, E::LifePotionStatusChanged,
+             E::WorkTimeStatusChanged, E::TimeChanged, E::DayChanged, E::MonthChanged, E::AdAvailabilityChanged,
+             E::AdCompleted, E::AdFailed);
     ClearAll(Player::MoneyChanged, Player::HealthChanged, Player::MoodChanged, Player::HeadChanged,
              Player::LifePotionStatusChanged, Player::WorkTimeStatusChanged);
     ClearAll(TimeController::TimeChanged, TimeController::DayChanged, TimeController::MonthChanged);

@@ -72,7 +72,7 @@ void ItemFormBig::OnEnable() {
           &EventManager::ClothChanged, &EventManager::CarChanged, &EventManager::HomeChanged,
           &EventManager::FoodChanged, &EventManager::FamilyChanged, &EventManager::CatChanged,
           &EventManager::DogChanged, &EventManager::ParrotChanged, &EventManager::WorkChanged,
-          &EventManager::StudyChanged, &EventManager::ExperienceChanged}) {
+          &EventManager::StudyChanged}) {
         KeepWhileEnabled(event->Connect(this, [this] { stale_.Mark(1); }));
     }
 }

@@ -74,10 +74,8 @@ void UpdateManager::OnEnable() {
     everything |= ItemPart(ItemType::Parrot);
     KeepWhileEnabled(EventManager::ItemsControllerInitiated.Connect(this, mark(everything)));
     KeepWhileEnabled(EventManager::MoneyChanged.Connect(this, mark(Money)));
-    // A month worked fills the bars and may meet the next works' needs.
-    KeepWhileEnabled(EventManager::ExperienceChanged.Connect(this, mark(Experience)));
     // The sections' descriptions and the rows' month labels are looked up, not bound.
-    KeepWhileEnabled(LocalizationController::LanguageChanged.Connect(this, mark(WorkRows | Experience)));
+    KeepWhileEnabled(LocalizationController::LanguageChanged.Connect(this, mark(WorkRows | WorkRowTexts)));
     for (Event<>* stat :
          {&EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::HeadChanged}) {
         KeepWhileEnabled(stat->Connect(this, mark(Head)));
@@ -97,7 +95,7 @@ void UpdateManager::Refresh(unsigned parts) {
     if ((parts & WorkRows) != 0) OnWorkChanged();
     if ((parts & Balance) != 0) SetBalanceUI();
     if ((parts & Money) != 0) OnMoneyChanged();
-    if ((parts & (Money | Experience)) != 0) MarkWorkRows();
+    if ((parts & (Money | WorkRowTexts)) != 0) MarkWorkRows();
     if ((parts & Head) != 0) OnHeadChanged();
     if ((parts & AdPets) != 0) OnAdCompleted();
 }

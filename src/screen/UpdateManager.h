@@ -90,7 +90,8 @@ private:
     static constexpr unsigned Money = 1u << 10;
     static constexpr unsigned Head = 1u << 11;
     static constexpr unsigned AdPets = 1u << 12;
-    static constexpr unsigned Experience = 1u << 13;
+    // Every part of every work row, their months and buttons.
+    static constexpr unsigned WorkRowTexts = 1u << 13;
     static unsigned ItemPart(ItemType type);
 
     void Refresh(unsigned parts);
