@@ -6,8 +6,10 @@
 #include "core/Player.h"
 #include "end_of_life/GameOver.h"
 #include "phone/MessageController.h"
+#include "persistence/ArtController.h"
 #include "platform/services/MediationService.h"
 #include "platform/time/GameTime.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "screen/ScreenRefresh.h"
@@ -56,10 +58,17 @@ void TimeController::Check() {
     if (!HasInstance()) return;
     TimeController* self = Instance();
     self->isStoped = self->isPause || self->isSettings || self->isGameOver;
+    self->ShowPauseButton();
     if (self->isStoped) {
         if (platform::Text* date = self->DateText.Get()) date->color = self->isGameOver ? Dead : Stopped;
     } else {
         self->ShowDate(Color::White());
+    }
+}
+
+void TimeController::ShowPauseButton() {
+    if (platform::Image* icon = PauseIcon.Get()) {
+        icon->sprite = isPause ? ArtController::Loaded().Play : ArtController::Loaded().Pause;
     }
 }
 
@@ -74,11 +83,7 @@ void TimeController::VisualUpdate() {
     ShowDate(Color::White());
     age = GetYear();
     const int maxAge = Player::MaxAge();
-    if (platform::Text* ageText = AgeText.Get()) ageText->text = F::GetYearText(age);
-    if (platform::Text* left = YearsLeftText.Get()) {
-        left->text = F::GetYearText(maxAge - age);
-        left->color = maxAge != NormalMaxAge ? ColorBaffed : Color::White();
-    }
+    ShowAge(maxAge);
     platform::Slider* bar = AgeSlider.Get();
     if (age == 21 && bar && bar->value() == 20) {
         if (MessageController* messages = MessageController::Instance()) {
@@ -92,6 +97,19 @@ void TimeController::VisualUpdate() {
         bar->SetMaxValue(static_cast<float>(maxAge));
     }
     if (maxAge - age <= 0) GameOver::Die(DeathType::Age);
+}
+
+void TimeController::ShowAge(int maxAge) {
+    if (platform::Text* ageText = AgeText.Get()) ageText->text = F::GetYearText(age);
+    if (platform::Text* left = YearsLeftText.Get()) {
+        left->text = F::GetYearText(maxAge - age);
+        left->color = maxAge != NormalMaxAge ? ColorBaffed : Color::White();
+    }
+}
+
+// The age labels are written once a day; a new language rewrites them at once.
+void TimeController::OnEnable() {
+    KeepWhileEnabled(LocalizationController::LanguageChanged.Connect(this, [this] { ShowAge(Player::MaxAge()); }));
 }
 
 void TimeController::Start() { VisualUpdate(); }

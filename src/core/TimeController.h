@@ -7,6 +7,7 @@
 #include "platform/render/Geometry.h"
 
 namespace platform {
+class Image;
 class Slider;
 class Text;
 }  // namespace platform
@@ -42,13 +43,18 @@ public:
     platform::Weak<platform::Text> AgeText;
     platform::Weak<platform::Text> YearsLeftText;
     platform::Weak<platform::Slider> AgeSlider;
+    // The pause button's icon: it shows what a tap does next.
+    platform::Weak<platform::Image> PauseIcon;
 
 protected:
+    void OnEnable() override;
     void Start() override;
     void Update() override;
 
 private:
     void ShowDate(platform::Color color);
+    void ShowPauseButton();
+    void ShowAge(int maxAge);
 
     platform::DateTime dateTemp;
     bool isPause = false;

@@ -69,6 +69,9 @@ constexpr ItemType AllItemTypes[] = {ItemType::Cloth, ItemType::Car,    ItemType
 // The items the month's bill covers, in the order it charges and drops them.
 constexpr ItemType BilledItemTypes[] = {ItemType::Cloth, ItemType::Car, ItemType::Home,
                                         ItemType::Food};
+// Every kind with a monthly cost.
+constexpr ItemType ChargedItemTypes[] = {ItemType::Cloth,  ItemType::Car, ItemType::Home, ItemType::Food,
+                                         ItemType::Family, ItemType::Cat, ItemType::Dog};
 
 // A value asked for by a requirement; -1 asks for nothing.
 template <class V>
@@ -497,10 +500,12 @@ void ItemsController::MonthTick() {
     RemindOfWork();
 }
 
+// The month is counted before it is paid: the salary's money change is what
+// tells the screen, which then shows the month worked.
 void ItemsController::PayWork(Work* work, int multiplier) {
-    Player::Money(Player::Money() + static_cast<std::int64_t>(work->salary) * multiplier);
     work->exp += Settings::IsCheat() ? 11 : 1;
     SaveManager::SaveExperience(work->CommonKey(), work->exp);
+    Player::Money(Player::Money() + static_cast<std::int64_t>(work->salary) * multiplier);
 }
 
 void ItemsController::AdvanceStudy(int slot) {
@@ -605,6 +610,14 @@ int ItemsController::MonthBill() {
         if (const Item* item = CurrentItem(type)) bill += item->costMonth;
     }
     return bill;
+}
+
+long long ItemsController::MonthCharge() {
+    long long charge = 0;
+    for (ItemType type : ChargedItemTypes) charge += CostMonth(CurrentItem(type));
+    charge += CostMonth(CurrentStudy1());
+    charge += CostMonth(CurrentStudy2());
+    return charge;
 }
 
 // Lifecycle.

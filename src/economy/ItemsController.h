@@ -145,8 +145,12 @@ public:
     // A premium cloth or car costs what the current work's required one costs.
     static int CostMonth(const Item* item);
     static int CostMonth(const Study* study);
-    // What the month tick charges for courses, cloth, car, home and food.
+    // The least money that keeps courses, cloth, car, home and food at the
+    // month tick, at their catalogue figures: below it the life goes bankrupt.
     static int MonthBill();
+    // What the month charges in all, as the tick takes it: courses, every
+    // item kept and the pets, premium wear at its work's figure.
+    static long long MonthCharge();
 
     // The current item of a type; none for a code outside the enumeration.
     static Item* GetCurrentItemByType(ItemType type) { return CurrentItem(type); }

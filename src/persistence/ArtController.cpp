@@ -39,12 +39,14 @@ const std::array<ListMember, 15> ListMembers{{
     {"PremiumDogs", &ArtPictures::PremiumDogs},
 }};
 
-const std::array<std::pair<const char*, SingleMember>, 8> SingleMembers{{
+const std::array<std::pair<const char*, SingleMember>, 10> SingleMembers{{
     {"Parrot", &ArtPictures::Parrot},
     {"Cloth0", &ArtPictures::Cloth0},
     {"Home0", &ArtPictures::Home0},
     {"Transparent", &ArtPictures::Transparent},
     {"Cup", &ArtPictures::Cup},
+    {"Pause", &ArtPictures::Pause},
+    {"Play", &ArtPictures::Play},
     {"SpriteActive", &ArtPictures::SpriteActive},
     {"SpriteCoffee", &ArtPictures::SpriteCoffee},
     {"SpriteInactive", &ArtPictures::SpriteInactive},

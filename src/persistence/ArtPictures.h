@@ -31,6 +31,9 @@ struct ArtPictures {
     std::string Home0;
     std::string Transparent;
     std::string Cup;
+    // The pause button's faces: pause while the time runs, play while paused.
+    std::string Pause;
+    std::string Play;
 
     // Frames of the work rows' experience bars.
     std::string SpriteActive;

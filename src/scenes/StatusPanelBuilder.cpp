@@ -3,6 +3,8 @@
 #include "advertising/AdsController.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
+#include "persistence/ArtController.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 #include "scenes/Palette.h"
 #include "scenes/SettingsPanelBuilder.h"
@@ -97,7 +99,8 @@ void StatusPanelBuilder::BuildStats(GameObject* panel, Player& player) {
 }
 
 void StatusPanelBuilder::BuildClock(GameObject* panel, TimeController& clock) {
-    Button* pause = UiBuilder::IconButton(panel, "Pause", "icons/pause.svg", Palette::Chip());
+    Button* pause = UiBuilder::IconButton(panel, "Pause", ArtController::Loaded().Pause, Palette::Chip());
+    clock.PauseIcon = pause->gameObject().Find("Icon")->GetComponent<Image>();
     pause->gameObject().Transform().SetAnchored({1, 0}, {-40, 20}, {90, 90}, {1, 0});
     pause->onClick.AddListener(pause, [&clock] { clock.ClickPause(); });
     SettingsPanelBuilder::OpenButton(panel, false)

@@ -162,6 +162,7 @@ WorkSectionController* WorkRowBuilder::BuildSection(GameObject* content, int sec
     const std::string number = std::to_string(section + 1);
     GameObject* root = Strip(content, "Section" + number, 0, Margin);
     auto* controller = root->AddComponent<WorkSectionController>();
+    controller->isFirst = section == static_cast<int>(WorkSection::s1);
     controller->Parent = content;
     controller->layout = Stack(root, Gap);
 

@@ -25,7 +25,9 @@ bool FinancesTab::isActive() const {
 }
 
 void FinancesTab::OnEnable() {
-    KeepWhileEnabled(EventManager::MonthChanged.Connect(this, [this] { stale_.Mark(1); }));
+    for (platform::Event<>* event : {&EventManager::MonthChanged, &LocalizationController::LanguageChanged}) {
+        KeepWhileEnabled(event->Connect(this, [this] { stale_.Mark(1); }));
+    }
 }
 
 void FinancesTab::Show() {

@@ -70,7 +70,8 @@ void ItemFormBig::OnEnable() {
     for (platform::Event<>* event :
          {&EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::MoneyChanged,
           &EventManager::ClothChanged, &EventManager::CarChanged, &EventManager::HomeChanged,
-          &EventManager::FoodChanged, &EventManager::FamilyChanged, &EventManager::WorkChanged,
+          &EventManager::FoodChanged, &EventManager::FamilyChanged, &EventManager::CatChanged,
+          &EventManager::DogChanged, &EventManager::ParrotChanged, &EventManager::WorkChanged,
           &EventManager::StudyChanged}) {
         KeepWhileEnabled(event->Connect(this, [this] { stale_.Mark(1); }));
     }

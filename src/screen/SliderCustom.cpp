@@ -1,5 +1,6 @@
 #include "screen/SliderCustom.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/log/DebugLog.h"
@@ -83,21 +84,23 @@ void SliderCustom::Update() {
     if (n >= numb) n = 0;
 }
 
-// The strip hangs from the window's top-left corner at one window height per
-// 128 pixels, moved left by the frame's column and up to its bottom rows.
+// The strip hangs from the window's top-left corner at one bar height per
+// 128 pixels, moved left by the frame's column and up to its bottom rows. A
+// bar longer than the strip from its last frame stretches the strip along
+// the bar, so the window never runs past the strip's end.
 void SliderCustom::ShowFrame(const Frame& frame) {
     Image* shown = image.Get();
     if (shown == nullptr) return;
-    const platform::GameObject* window = shown->gameObject().Parent();
-    const float unit = window == nullptr ? 1 : window->Transform().Size().y / numb;
+    const platform::Vec2 bar = gameObject().Transform().Size();
+    const float unitY = bar.y / numb;
+    const float unitX = std::max(unitY, bar.x / static_cast<float>(frame.stripWidth - numb));
     shown->sprite = frame.sprite;
     RectTransform& rect = shown->gameObject().Transform();
     rect.anchorMin = {0, 0};
     rect.anchorMax = {0, 0};
     rect.pivot = {0, 0};
-    rect.sizeDelta = {frame.stripWidth * unit, frame.stripHeight * unit};
-    rect.anchoredPosition = {-frame.column * unit,
-                             -static_cast<float>(frame.stripHeight - numb) * unit};
+    rect.sizeDelta = {frame.stripWidth * unitX, frame.stripHeight * unitY};
+    rect.anchoredPosition = {-frame.column * unitX, -static_cast<float>(frame.stripHeight - numb) * unitY};
 }
 
 void SliderCustom::ShowInactive() {

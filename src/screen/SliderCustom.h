@@ -10,11 +10,12 @@ namespace platform {
 class Image;
 }  // namespace platform
 
-// The running stripes of a work row's experience bar. Each look is a strip
-// picture cut into 128 frames, frame i being the 128-pixel square from column
-// i on; the image hangs inside a clipping window (its parent), which shows the
-// strip on from the frame's column, so a bar longer than one square is striped
-// along its whole length.
+// The running stripes of a work row's experience bar, on the bar itself. Each
+// look is a strip picture cut into 128 frames, frame i being the 128-pixel
+// square from column i on; the image hangs inside the bar's filled part, a
+// clipping window, which shows the strip on from the frame's column. The strip
+// is as high as the bar and at least as long as the bar from any frame, so the
+// filled part is striped along its whole length however full it is.
 class SliderCustom : public platform::Component {
 public:
     static constexpr int numb = 128;

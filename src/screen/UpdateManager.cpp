@@ -74,6 +74,8 @@ void UpdateManager::OnEnable() {
     everything |= ItemPart(ItemType::Parrot);
     KeepWhileEnabled(EventManager::ItemsControllerInitiated.Connect(this, mark(everything)));
     KeepWhileEnabled(EventManager::MoneyChanged.Connect(this, mark(Money)));
+    // The sections' descriptions and the rows' month labels are looked up, not bound.
+    KeepWhileEnabled(LocalizationController::LanguageChanged.Connect(this, mark(WorkRows | WorkRowTexts)));
     for (Event<>* stat :
          {&EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::HeadChanged}) {
         KeepWhileEnabled(stat->Connect(this, mark(Head)));
@@ -93,6 +95,7 @@ void UpdateManager::Refresh(unsigned parts) {
     if ((parts & WorkRows) != 0) OnWorkChanged();
     if ((parts & Balance) != 0) SetBalanceUI();
     if ((parts & Money) != 0) OnMoneyChanged();
+    if ((parts & (Money | WorkRowTexts)) != 0) MarkWorkRows();
     if ((parts & Head) != 0) OnHeadChanged();
     if ((parts & AdPets) != 0) OnAdCompleted();
 }
@@ -179,6 +182,9 @@ void UpdateManager::OnMoneyChanged() {
     for (ItemType type : CostedTypes) {
         ForEach(FormsOf(type), [](ItemFormLittle& row) { row.CheckButton(); });
     }
+}
+
+void UpdateManager::MarkWorkRows() {
     ForEach(WorkForms, [](WorkFormLittle& row) { row.MarkButtonStale(); });
 }
 
@@ -205,12 +211,7 @@ void UpdateManager::SetBalanceUI() {
         static_cast<long long>(ItemsController::CurrentWorkSalary() +
                                ItemsController::CurrentWorkAdditionalSalary()) *
         (workTime ? 2 : 1);
-    long long expenses = 0;
-    for (ItemType type : CostedTypes) {
-        expenses += ItemsController::CostMonth(ItemsController::GetCurrentItemByType(type));
-    }
-    expenses += ItemsController::CostMonth(ItemsController::CurrentStudy1());
-    expenses += ItemsController::CostMonth(ItemsController::CurrentStudy2());
+    const long long expenses = ItemsController::MonthCharge();
     const long long balance = profit - expenses;
     if (Text* text = ProfitText.Get()) {
         text->text = Signed(profit, "+");

@@ -90,6 +90,8 @@ private:
     static constexpr unsigned Money = 1u << 10;
     static constexpr unsigned Head = 1u << 11;
     static constexpr unsigned AdPets = 1u << 12;
+    // Every part of every work row, their months and buttons.
+    static constexpr unsigned WorkRowTexts = 1u << 13;
     static unsigned ItemPart(ItemType type);
 
     void Refresh(unsigned parts);
@@ -100,6 +102,7 @@ private:
     void PremiumPetRule(ItemType type);
     void OnWorkChanged();
     void OnMoneyChanged();
+    void MarkWorkRows();
     void OnHeadChanged();
     void OnAdCompleted();
     void SetSplash(int best);

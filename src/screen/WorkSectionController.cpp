@@ -33,7 +33,8 @@ void WorkSectionController::SetState(WorkSectionState state) {
     }
     gameObject().SetActive(true);
     const bool current = state == State::Current || state == State::CurrentAdditional;
-    SetShown(mapPartGO, state == State::Next || state == State::Future || state == State::Unknown);
+    const bool closed = state == State::Next || state == State::Future || state == State::Unknown;
+    SetShown(mapPartGO, closed && !isFirst);
     SetShown(textGO, current);
     SetShown(textAdditionGO, state == State::CurrentAdditional);
     SetShown(worksGO, current || state == State::Next);

@@ -26,6 +26,8 @@ public:
     };
 
     WorkSectionState oldState = WorkSectionState::Unknown;
+    // The first section has no step below it to wait for: never closed.
+    bool isFirst = false;
 
     platform::Weak<platform::GameObject> mapPartGO;
     platform::Weak<platform::GameObject> worksGO;

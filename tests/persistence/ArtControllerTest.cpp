@@ -231,7 +231,7 @@ protected:
                                  "Dogs", "PremiumDogs"}) {
             registry[list] = std::vector<std::string>{"pics/a.svg"};
         }
-        for (const char* single : {"Parrot", "Cloth0", "Home0", "Transparent", "Cup",
+        for (const char* single : {"Parrot", "Cloth0", "Home0", "Transparent", "Cup", "Pause", "Play",
                                    "SpriteActive", "SpriteCoffee", "SpriteInactive"}) {
             registry[single] = "pics/a.svg";
         }

@@ -130,6 +130,30 @@ TEST_F(ItemCardTest, OnlyAFamilyCannotGoBackDown) {
     }
 }
 
+// A pet costs nothing to take, so only its own choice tells the card.
+TEST_F(ItemCardTest, APetTakenFromTheCardShowsAsTheOneKept) {
+    Player::Money(1000);
+    for (ItemType type : {ItemType::Cat, ItemType::Dog, ItemType::Parrot}) {
+        SCOPED_TRACE(ItemTypeName(type));
+        const std::vector<ItemFormLittle*> rows = BuildRows(type);
+        Settle();
+        Item* pet = rows[0]->item;
+        ASSERT_EQ(pet->Cost(), 0);
+        ASSERT_FALSE(pet->isReached);
+        Open(rows[0]);
+        EXPECT_TRUE(card_->IsButtonEnabled());
+        EXPECT_EQ(card_->Splash->color, card_->ColorItemNotReached) << "a silhouette until kept";
+
+        TapGet();
+        EXPECT_EQ(ItemsController::GetCurrentItemByType(type), pet);
+        EXPECT_EQ(card_->buttonState, FormState::Active);
+        EXPECT_FALSE(card_->IsButtonEnabled());
+        EXPECT_EQ(card_->Splash->color, card_->ColorItemReached);
+        card_->ClickClose();
+        Settle();
+    }
+}
+
 TEST_F(ItemCardTest, AWorkListsItsRequirementsInOrderWithTheirMarks) {
     Player::Money(100000);
     ItemsController::SetItem(ItemAt(ItemType::Cloth, 1), true);
@@ -157,6 +181,17 @@ TEST_F(ItemCardTest, AWorkListsItsRequirementsInOrderWithTheirMarks) {
     TapGet();
     EXPECT_EQ(ItemsController::CurrentWork(), MainWork("104"));
     EXPECT_EQ(card_->buttonState, FormState::Active);
+}
+
+TEST_F(ItemCardTest, TheMonthWorkedMeetsTheExperienceLineWhileOpen) {
+    ItemsController::SetWork(MainWork("101"), true);
+    MainWork("101")->exp = 2;
+    Open(MainWork("102"));
+    ASSERT_EQ(card_->requirementForms.size(), 2u);
+    EXPECT_EQ(Marks(), (std::vector<std::optional<bool>>{false, false})) << "cloth, 3 months";
+
+    ItemsController::MonthTick();
+    EXPECT_EQ(Marks(), (std::vector<std::optional<bool>>{false, true}));
 }
 
 TEST_F(ItemCardTest, AWorkBelowTheCurrentSectionIsPast) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -10,35 +9,22 @@
 #include "core/F.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
-#include "economy/Catalogue.h"
 #include "economy/Item.h"
 #include "economy/ItemsController.h"
 #include "economy/Study.h"
 #include "economy/Work.h"
-#include "persistence/SaveManager.h"
-#include "platform/data/DataFile.h"
-#include "platform//app/FrameLoop.h"
 #include "platform/app/StateDump.h"
-#include "platform/prefs/MemoryPrefStore.h"
-#include "platform/prefs/Prefs.h"
-#include "platform/render/SpriteLibrary.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/time/DeviceClock.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
-#include "platform/widgets/UiSystem.h"
-#include "scenes/GameData.h"
-#include "scenes/SceneCatalog.h"
+#include "screen/GameSceneFixture.h"
 #include "screen/ItemFormLittle.h"
 #include "screen/ScreenRefresh.h"
-#include "screen/SubTab.h"
 #include "screen/UpdateManager.h"
 #include "screen/WorkFormLittle.h"
-#include "support/EngineTest.h"
 
-using platform::FrameLoop;
 using platform::GameObject;
 using platform::SceneManager;
 
@@ -96,49 +82,8 @@ TEST(ScreenRefreshMarks, WhatARefreshMarksJoinsTheSameEndAndADepartedOwnerIsSkip
     EXPECT_TRUE(departedRefreshes.empty());
 }
 
-// The real game scene over the game's own data, a life of 25 with every list
-// of the screen shown once, so every row has started.
-class ScreenRefreshScene : public testsupport::EngineTest {
+class ScreenRefreshScene : public testsupport::GameSceneFixture {
 protected:
-    static constexpr double Frame = 1.0 / 60;
-
-    void SetUp() override {
-        EngineTest::SetUp();
-        platform::UiSystem::SetScreenSize(540, 960);
-        platform::SpriteLibrary::SetRoot(platform::DataFile::PathOf("art"));
-        platform::Prefs::Use(&store_);
-        platform::DeviceClock::SetManual(platform::DateTime(2026, 12, 23, 12, 0));
-        GameData::LoadAll();
-        SceneCatalog::RegisterAll();
-        SaveManager::SavesCount(1);
-        SaveManager::CurrentSaveIndex(0);
-        SaveManager::SavePlayerMoney(0);
-        SaveManager::SavePlayerHealth(90);
-        SaveManager::SavePlayerMood(90);
-        SaveManager::SavePlayerDateBirth(platform::DateTime(2000, 1, 1));
-        SaveManager::SavePlayerDateCurrent(platform::DateTime(2025, 1, 2, 12, 0));
-        SceneManager::LoadScene("Game");
-        Frames(3);
-        for (int index = 0; index <= SubTab::Studies; ++index) {
-            SubTab::Instance()->Show(index);
-            Frames(20);
-        }
-        SubTab::Instance()->Show(SubTab::Homes);
-        Frames(20);
-    }
-
-    void TearDown() override {
-        EngineTest::TearDown();
-        ItemsController::UseCatalogue(empty_);
-        platform::Prefs::Use(nullptr);
-        platform::DeviceClock::UseSystem();
-        SaveManager::CurrentSaveIndex(-1);
-    }
-
-    static void Frames(int count, double seconds = Frame) {
-        for (int i = 0; i < count; ++i) FrameLoop::RunFrame(seconds, nullptr);
-    }
-
     // Every object of the scene, shown or not: whether it is on and what its
     // texts, pictures, buttons and bars show.
     static std::vector<std::string> Snapshot() {
@@ -205,9 +150,6 @@ protected:
     }
 
     static bool Shown(const platform::Weak<GameObject>& object) { return object->ActiveSelf(); }
-
-    platform::MemoryPrefStore store_;
-    Catalogue empty_;
 };
 
 TEST_F(ScreenRefreshScene, AFrameThatTurnsTheMonthShowsTheMonthsEndEverywhere) {
@@ -231,6 +173,25 @@ TEST_F(ScreenRefreshScene, AFrameThatTurnsTheMonthShowsTheMonthsEndEverywhere) {
               std::to_string(static_cast<int>(Player::Health())));
     EXPECT_EQ(Player::Instance()->moodText->text, std::to_string(static_cast<int>(Player::Mood())));
     ExpectNothingStale(true);
+}
+
+// The month's experience shows though nothing moves the money after it: a
+// tick on its own, outside the clock's frame, with no bills to pay.
+TEST_F(ScreenRefreshScene, TheMonthWorkedShowsWithoutALaterMoneyChange) {
+    Work* work = ItemsController::Works[0];
+    ItemsController::SetWork(work, true);
+    Frames(1);
+    WorkFormLittle& workRow = *UpdateManager::Instance()->WorkForms[0].Get();
+    ASSERT_EQ(workRow.work, work);
+    ASSERT_EQ(workRow.ExpText->text.rfind("0 ", 0), 0u) << workRow.ExpText->text;
+
+    for (int month = 1; month <= 2; ++month) {
+        ItemsController::MonthTick();
+        EXPECT_EQ(work->exp, month);
+        EXPECT_EQ(workRow.ExpText->text.rfind(std::to_string(month) + " ", 0), 0u) << workRow.ExpText->text;
+        EXPECT_FLOAT_EQ(workRow.ExpSlider->value(), WorkFormLittle::ExperienceShare(*work));
+    }
+    ExpectNothingStale();
 }
 
 TEST_F(ScreenRefreshScene, InsideABatchTheScreenWaitsThenShowsTheLastMoneyOnce) {

@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "platform/render/SpriteLibrary.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Mask.h"
+#include "platform/widgets/Slider.h"
 #include "platform/widgets/UiSystem.h"
 #include "screen/SliderCustom.h"
 #include "support/FrameStepper.h"
+#include "support/RecordingRenderer.h"
 #include "support/UiTest.h"
 
 using platform::GameObject;
@@ -20,7 +24,9 @@ using testsupport::FrameStepper;
 
 namespace {
 
-// A strip in a 100-unit-high window: one strip pixel is 100 / 128 units.
+// A full bar 100 units high, its filled part the window over the strip: one
+// strip pixel is 100 / 128 units, and the 512-pixel strip covers the 300-unit
+// bar from its last frame just so.
 class SliderCustomTest : public testsupport::UiTest {
 protected:
     void SetUp() override {
@@ -33,6 +39,8 @@ protected:
         Svg("coffee.svg", 512, 160);
         Svg("narrow.svg", 200, 128);
         Svg("still.svg", 64, 16);
+        // As long as the game's strips.
+        Svg("long.svg", 2048, 128);
         savedRoot_ = platform::SpriteLibrary::Root();
         platform::SpriteLibrary::SetRoot(folder_);
         platform::SpriteLibrary::Clear();
@@ -51,15 +59,23 @@ protected:
                                       << width << "\" height=\"" << height << "\"></svg>";
     }
 
-    SliderCustom* Bar() {
-        GameObject* window = Place(canvas, "Window", {0, 0, 400, 100});
+    // Built as the work rows build theirs: the stripes on the bar, the
+    // picture in the bar's filled part.
+    SliderCustom* Bar(platform::Rect place = {20, 40, 300, 100}, float value = 1) {
+        GameObject* track = Place(canvas, "Bar", place);
+        track->SetActive(false);
+        auto* slider = track->AddComponent<platform::Slider>();
+        GameObject* window = Place(track, "Fill", {0, 0, place.w, place.h});
+        window->Transform().Stretch();
         window->AddComponent<platform::Mask>();
-        GameObject* holder = Place(window, "Stripes", {0, 0, 400, 100});
-        holder->SetActive(false);
+        slider->fillRect = window;
+        slider->SetValue(value);
+        GameObject* holder = Place(window, "Stripes", {0, 0, place.w, place.h});
+        holder->Transform().Stretch();
         Image* image = holder->AddComponent<Image>();
-        auto* bar = holder->AddComponent<SliderCustom>();
+        auto* bar = track->AddComponent<SliderCustom>();
         bar->image = image;
-        holder->SetActive(true);
+        track->SetActive(true);
         platform::UiSystem::Layout();
         return bar;
     }
@@ -123,6 +139,46 @@ TEST_F(SliderCustomTest, DisablingShowsTheStillPictureAcrossTheWindow) {
     EXPECT_EQ(bar->image->sprite, "strip.svg");
     EXPECT_FLOAT_EQ(bar->n, 0) << "enabling starts from the first frame";
 }
+
+// The stripes drawn inside the filled part: their width on screen, 0 when
+// nothing of them shows.
+float DrawnStripes(const char* sprite) {
+    testsupport::RecordingRenderer renderer;
+    platform::UiSystem::Layout();
+    platform::UiSystem::Draw(renderer);
+    std::vector<platform::Rect> clips;
+    float drawn = 0;
+    for (const auto& call : renderer.Calls()) {
+        using Kind = testsupport::RecordingRenderer::Kind;
+        if (call.kind == Kind::PushClip) clips.push_back(call.rect);
+        if (call.kind == Kind::PopClip) clips.pop_back();
+        if (call.kind != Kind::Sprite || call.text != sprite || clips.empty()) continue;
+        const platform::Rect clip = clips.back();
+        const float left = std::max(call.rect.x, clip.x);
+        const float right = std::min(call.rect.x + call.rect.w, clip.x + clip.w);
+        drawn += std::max(0.0f, right - left);
+    }
+    return drawn;
+}
+
+class SliderCustomFillTest : public SliderCustomTest, public testing::WithParamInterface<float> {};
+
+// A bar as long as the game's, 33 times its height, at every frame from the
+// first to the last column.
+TEST_P(SliderCustomFillTest, TheStripesFillTheValueOfTheBarsWidth) {
+    SliderCustom::Initiate("long.svg", "long.svg", "still.svg");
+    constexpr float Width = 495;
+    SliderCustom* bar = Bar({20, 40, Width, 15}, GetParam());
+    for (const float column : {0.0f, 64.0f, 127.0f}) {
+        bar->n = column;
+        FrameStepper::Step(1, 0);
+        EXPECT_NEAR(DrawnStripes("long.svg"), GetParam() * Width, 0.5f) << "at column " << column;
+    }
+    bar->SetEnabled(false);
+    EXPECT_NEAR(DrawnStripes("still.svg"), GetParam() * Width, 0.5f) << "the still picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fills, SliderCustomFillTest, testing::Values(0.0f, 1.0f / 3, 2.0f / 3, 1.0f));
 
 TEST_F(SliderCustomTest, ABarWithoutAnImageSwitchesItselfOff) {
     GameObject* holder = Place(canvas, "Bare", {0, 0, 10, 10});

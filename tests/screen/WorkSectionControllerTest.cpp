@@ -65,6 +65,15 @@ INSTANTIATE_TEST_SUITE_P(
                     PartsCase{"Future", State::Future, true, false, false, false}),
     [](const testing::TestParamInfo<PartsCase>& info) { return info.param.name; });
 
+TEST_F(WorkSectionControllerTest, TheFirstSectionIsNeverClosed) {
+    section_->isFirst = true;
+    for (State state : {State::Unknown, State::Next}) {
+        section_->SetState(state);
+        EXPECT_FALSE(Shown(section_->mapPartGO));
+    }
+    EXPECT_TRUE(Shown(section_->worksGO));
+}
+
 TEST_F(WorkSectionControllerTest, AnOldSectionIsHiddenWhole) {
     section_->SetState(State::Old);
     EXPECT_FALSE(section_->gameObject().ActiveSelf());

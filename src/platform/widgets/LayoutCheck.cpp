@@ -127,7 +127,10 @@ private:
             kind = "wrapped";
         } else if (drawn.h > box.h + slack || drawn.w > box.w + 1) {
             kind = "cut";
-        } else if (backdrop != nullptr && !Holds(backdrop->Transform().ScreenRect(), drawn, slack / 2)) {
+        } else if (backdrop != nullptr &&
+                   !Holds(backdrop->Transform().ScreenRect(), drawn.Intersect(clip), slack / 2)) {
+            // Only the part a mask lets through can spill: a row half
+            // scrolled out of its list is not outside anything.
             kind = "outside";
         }
         if (kind == nullptr) return;
