@@ -14,6 +14,7 @@
 #include "platform/data/DataFolder.h"
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
+#include "platform/audio/ClipWarmUp.h"
 #include "platform/log/DebugLog.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/MediationService.h"
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
     ScreenDump::Register();
     platform::MediationService::SetScreenBuilder(&AdScreenBuilder::Build);
     // Sound is made off the start path, and not at all for a silent run.
-    const SoundBank::WarmUp warmUp(parsed.options.headless ? std::vector<SoundBank::Clip>{}
+    const platform::ClipWarmUp warmUp(parsed.options.headless ? std::vector<SoundBank::Clip>{}
                                                            : SoundBank::Get().All());
     platform::App app(parsed.options);
     app.SetOpenHook([](const std::string& scene, int saveIndex) {

@@ -241,21 +241,6 @@ std::vector<SoundBank::Clip> SoundBank::All() const {
     return all;
 }
 
-SoundBank::WarmUp::WarmUp(std::vector<Clip> clips) {
-    if (clips.empty()) return;
-    worker_ = std::thread([this, clips = std::move(clips)] {
-        for (const Clip& clip : clips) {
-            if (stop_.load()) return;
-            clip->Get();
-        }
-    });
-}
-
-SoundBank::WarmUp::~WarmUp() {
-    Stop();
-    if (worker_.joinable()) worker_.join();
-}
-
 void SoundBank::ApplyTo(Settings& settings) {
     const SoundBank& bank = Get();
     settings.clipBack = bank.back;

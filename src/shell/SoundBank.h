@@ -1,8 +1,6 @@
 #pragma once
 
-#include <atomic>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "platform/audio/LazyClip.h"
@@ -10,26 +8,11 @@
 class Settings;
 
 // Every clip the game plays, made in code. None is made at start: each is
-// made on its first play, or ahead of time by a WarmUp, and kept for the run.
+// made on its first play, or ahead of time by a platform::ClipWarmUp, and
+// kept for the run.
 class SoundBank {
 public:
     using Clip = std::shared_ptr<platform::LazyClip>;
-
-    // Makes the given clips one after another on a worker thread, for a run
-    // that plays sound. Stop (and the end of the warm-up) lets the worker
-    // finish the clip in hand and make no more.
-    class WarmUp {
-    public:
-        explicit WarmUp(std::vector<Clip> clips);
-        ~WarmUp();
-        WarmUp(const WarmUp&) = delete;
-        WarmUp& operator=(const WarmUp&) = delete;
-        void Stop() { stop_.store(true); }
-
-    private:
-        std::atomic<bool> stop_{false};
-        std::thread worker_;
-    };
 
     static const SoundBank& Get();
     // Gives a Settings all its clips and the three music tracks.
