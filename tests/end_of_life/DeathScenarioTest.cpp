@@ -69,13 +69,6 @@ protected:
         FrameStepper::Step(2);
         gameOver_ = GameOver::Instance();
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        ItemsController::UseCatalogue(empty_);
-        platform::Prefs::Use(nullptr);
-        platform::DeviceClock::UseSystem();
-        SaveManager::CurrentSaveIndex(-1);
-    }
 
     void ConfirmNotice() {
         Click(gameOver_->PreDeathGO, "Card/Ok");
@@ -91,7 +84,6 @@ protected:
     }
 
     platform::MemoryPrefStore store_;
-    Catalogue empty_;
     GameOver* gameOver_ = nullptr;
 };
 

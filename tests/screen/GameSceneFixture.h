@@ -49,20 +49,12 @@ protected:
         Frames(20);
     }
 
-    void TearDown() override {
-        EngineTest::TearDown();
-        ItemsController::UseCatalogue(empty_);
-        platform::Prefs::Use(nullptr);
-        platform::DeviceClock::UseSystem();
-        SaveManager::CurrentSaveIndex(-1);
-    }
 
     static void Frames(int count, double seconds = Frame) {
         for (int i = 0; i < count; ++i) platform::FrameLoop::RunFrame(seconds, nullptr);
     }
 
     platform::MemoryPrefStore store_;
-    Catalogue empty_;
 };
 
 }  // namespace testsupport
