@@ -92,6 +92,7 @@ void MessageController::ShowMessage(const std::string& text, bool /*fromTutor*/)
     MessageText->text = text;
     Size(MessageText.Get(), SayImage.Get(),
          {maxTextWidth, minSayWidth, AddSayWidth, AddSayHeight});
+    SetTappable(true);
     openRoutine_ = StartRoutine(OpenC());
     if (!clip.empty()) Settings::SoundBack(clip[platform::Random::Range(0, static_cast<int>(clip.size()))], 1);
 }
@@ -131,6 +132,8 @@ std::string MessageController::GetKeyMessage(Stat stat, bool all) {
 void MessageController::CloseMessage() {
     StopRoutine(openRoutine_);
     StopRoutine(closeRoutine_);
+    // A fading bubble lets taps through to what it uncovers.
+    SetTappable(false);
     closeRoutine_ = StartRoutine(CloseC());
     if (isActiveParrot()) CloseMessageParrot();
 }
@@ -145,6 +148,10 @@ void MessageController::SetColors(Color say, Color text) {
     if (SayImage) SayImage->color = say;
     if (SayTailImage) SayTailImage->color = say;
     if (MessageText) MessageText->color = text;
+}
+
+void MessageController::SetTappable(bool tappable) {
+    if (SayImage) SayImage->raycastTarget = tappable;
 }
 
 void MessageController::Size(Text* text, Image* say, Sizes sizes) {

@@ -95,6 +95,7 @@ private:
     };
     static void Size(platform::Text* text, platform::Image* say, Sizes sizes);
     void SetColors(platform::Color say, platform::Color text);
+    void SetTappable(bool tappable);
     void ShowRandomKey(const std::vector<std::string>& keys);
     bool HasParrot() const { return hasParrot && hasParrot(); }
     int TakeParrotNumber();

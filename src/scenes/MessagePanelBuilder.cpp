@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "economy/ItemsController.h"
+#include "platform/widgets/Button.h"
 #include "phone/MessageController.h"
 #include "scenes/Palette.h"
 #include "scenes/UiBuilder.h"
@@ -20,40 +21,59 @@ constexpr float TailSize = 84;
 constexpr float TailOverlap = 6;
 constexpr float MessageFontSize = 46;
 constexpr float ParrotFontSize = 40;
-// Where the bubbles' tails point: the player's picture and the parrot's perch.
-constexpr Vec2 MessageTailPoint{0, 900};
-constexpr Vec2 ParrotTailPoint{-60, 1240};
+// The message hangs below the status panel, its tail up at the player's name,
+// over the middle of the screen where no fixed control sits (headers, close
+// buttons, the card's button and the tab bar stay clear). The parrot speaks
+// from its perch low on the right.
+constexpr float MessageTop = 820;
+constexpr float MessageTailX = 0.22f;
+constexpr Vec2 ParrotTailPoint{-60, 1640};
 
 const Color SayColor = Color::FromHex("#FFF8E7");
 const Color ParrotSayColor = Color::FromHex("#DDF6C8");
 const Color ParrotTextColor = Color::FromHex("#1E4D2B");
+
+struct BubbleLook {
+    std::string name;
+    std::string tailSprite;
+    float tailX;
+    bool tailUp;
+    Color say;
+    Color ink;
+    float fontSize;
+};
 
 struct BubbleParts {
     GameObject* object;
     Image* say;
     Image* tail;
     Text* text;
+    Button* button;
 };
 
 // A bubble whose pivot sits where the tail meets it, so it grows out of the
-// tail; the text box and the body are sized by the controller.
-BubbleParts Bubble(GameObject* layer, const std::string& name, Vec2 anchor, Vec2 point,
-                   Vec2 pivot, const std::string& tailSprite, float tailX, Color say, Color ink,
-                   float fontSize) {
-    GameObject* object = layer->CreateChild(name);
+// tail; the text box and the body are sized by the controller. The body is
+// a button: a tap on it closes the bubble instead of reaching what it covers.
+BubbleParts Bubble(GameObject* layer, const BubbleLook& look, Vec2 anchor, Vec2 place) {
+    GameObject* object = layer->CreateChild(look.name);
     object->Transform().Stretch();
-    Image* body = UiBuilder::Panel(object, "Say", say, SayCorner);
-    body->raycastTarget = false;
-    body->gameObject().Transform().SetAnchored(anchor, point, {300, 120}, pivot);
-    Image* tail = UiBuilder::Panel(&body->gameObject(), "Tail", say);
-    tail->sprite = tailSprite;
+    Image* body = UiBuilder::Panel(object, "Say", look.say, SayCorner);
+    const Vec2 pivot{look.tailUp ? 0.5f : anchor.x, look.tailUp ? 0.0f : 1.0f};
+    body->gameObject().Transform().SetAnchored(anchor, place, {300, 120}, pivot);
+    auto* button = body->gameObject().AddComponent<Button>();
+    button->targetGraphic = body;
+    Image* tail = UiBuilder::Panel(&body->gameObject(), "Tail", look.say);
+    tail->sprite = look.tailSprite;
     tail->raycastTarget = false;
-    tail->gameObject().Transform().SetAnchored({tailX, 1}, {0, -TailOverlap}, {TailSize, TailSize},
-                                               {tailX, 0});
-    Text* text = UiBuilder::Label(&body->gameObject(), "Text", "", fontSize, ink);
+    const float edge = look.tailUp ? 0.0f : 1.0f;
+    tail->gameObject().Transform().SetAnchored(
+        {look.tailX, edge}, {0, look.tailUp ? TailOverlap : -TailOverlap}, {TailSize, TailSize},
+        {look.tailX, 1 - edge});
+    Text* text = UiBuilder::Label(&body->gameObject(), "Text", "", look.fontSize, look.ink);
+    text->raycastTarget = false;
     text->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {0, 0}, {100, 40});
     object->SetActive(false);
-    return {object, body, tail, text};
+    return {object, body, tail, text, button};
 }
 
 std::vector<std::string> Numbered(const std::string& stem, int count) {
@@ -78,10 +98,10 @@ MessageController* MessagePanelBuilder::Build(GameObject* canvas) {
 }
 
 void MessagePanelBuilder::BuildMessage(GameObject* layer, MessageController& messages) {
-    const BubbleParts parts = Bubble(layer, "Message", {0.5f, 0},
-                                     MessageTailPoint + Vec2{0, -TailSize + TailOverlap}, {0.5f, 1},
-                                     "ui/bubble_tail_left.svg", 0.5f, SayColor, Palette::Deep(),
-                                     MessageFontSize);
+    const BubbleLook look{"Message", "ui/bubble_tail_up.svg", MessageTailX, true,
+                          SayColor,  Palette::Deep(),          MessageFontSize};
+    const BubbleParts parts = Bubble(layer, look, {0.5f, 0}, {0, MessageTop + TailSize - TailOverlap});
+    parts.button->onClick.AddListener(&messages, [&messages] { messages.CloseMessage(); });
     messages.MessageGO = parts.object;
     messages.SayImage = parts.say;
     messages.SayTailImage = parts.tail;
@@ -93,10 +113,11 @@ void MessagePanelBuilder::BuildMessage(GameObject* layer, MessageController& mes
 }
 
 void MessagePanelBuilder::BuildParrot(GameObject* layer, MessageController& messages) {
-    const BubbleParts parts = Bubble(layer, "Parrot", {1, 0},
-                                     ParrotTailPoint + Vec2{0, -TailSize + TailOverlap}, {1, 1},
-                                     "ui/bubble_tail_right.svg", 0.8f, ParrotSayColor,
-                                     ParrotTextColor, ParrotFontSize);
+    const BubbleLook look{"Parrot",       "ui/bubble_tail_right.svg", 0.8f, false,
+                          ParrotSayColor, ParrotTextColor,            ParrotFontSize};
+    const BubbleParts parts =
+        Bubble(layer, look, {1, 0}, ParrotTailPoint + Vec2{0, -TailSize + TailOverlap});
+    parts.button->onClick.AddListener(&messages, [&messages] { messages.CloseMessageParrot(); });
     messages.ParrotGO = parts.object;
     messages.ParrotSayImage = parts.say;
     messages.ParrotText = parts.text;

@@ -14,6 +14,7 @@
 #include "economy/Study.h"
 #include "economy/Work.h"
 #include "persistence/SaveManager.h"
+#include "phone/MessageController.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/StateDump.h"
 #include "platform/input/Input.h"
@@ -119,6 +120,13 @@ protected:
         Frames(1);
     }
     static void Tap(const std::string& path) { Tap(Find(path)); }
+    // A shown bubble takes taps on what lies under it; a player closes it first.
+    static void DismissMessage() {
+        MessageController* messages = MessageController::Instance();
+        if (messages == nullptr || !messages->isActive()) return;
+        messages->CloseMessage();
+        Settle();
+    }
     static void Back() {
         Input::PressBack();
         Frames(1);
@@ -227,11 +235,30 @@ TEST_F(GameScreenScenarioTest, FamiliesAreTakenOneStepAtATime) {
         << "the smaller family leaves the list";
 }
 
+// The bubble takes the tap that closes it; once it fades, a tap at the same
+// place reaches the row it uncovers.
+TEST_F(GameScreenScenarioTest, ATapOnTheBubbleClosesItAndAFadingBubbleLetsTapsThrough) {
+    Open();
+    OpenSubTabFrom(GameScreenBuilder::ThingsTab, "PageTabThings/Homes");
+    MessageController* messages = MessageController::Instance();
+    messages->ShowMessage("Mom: Have you eaten today? And why is your car a bicycle?", false);
+    Settle();
+    const platform::Vec2 middle = messages->SayImage->rectTransform().ScreenRect().Center();
+    Input::Tap(middle);
+    Frames(3);
+    EXPECT_FALSE(ItemFormBig::Instance()->isActive()) << "the tap stopped at the bubble";
+    ASSERT_TRUE(messages->isActive()) << "the bubble fades out";
+    Input::Tap(middle);
+    Frames(3);
+    EXPECT_TRUE(ItemFormBig::Instance()->isActive()) << "the row under the fading bubble opens its card";
+}
+
 TEST_F(GameScreenScenarioTest, TheCardEnablesItsButtonWhenTheMoneyArrives) {
     money_ = 100;
     SaveManager::SavePlayerMoney(money_);
     Open();
     OpenSubTabFrom(GameScreenBuilder::ThingsTab, "PageTabThings/Homes");
+    DismissMessage();
     Tap(&Row(ItemType::Home, 1)->gameObject());
     Frames(3);
     ASSERT_TRUE(ItemFormBig::Instance()->isActive());

@@ -92,7 +92,7 @@ TEST_F(NoticePanelsDrawTest, TheBubblesAndTheirTailsAreDrawnInTheirColours) {
     const Rect bubble = RectOf(messages_->SayImage);
     EXPECT_TRUE(Shot::Near(shot.At(bubble.x + 12, bubble.y + bubble.h / 2), say));
     const Rect tail = RectOf(messages_->SayTailImage);
-    EXPECT_TRUE(Shot::Near(shot.At(tail.x + tail.w * 0.6f, tail.y + 2), say));
+    EXPECT_TRUE(Shot::Near(shot.At(tail.x + tail.w * 0.5f, tail.y + tail.h * 0.7f), say));
     EXPECT_LE(bubble.Right(), Width) << "the bubble stays on the screen";
 
     const Rect parrot = RectOf(messages_->ParrotSayImage);

@@ -52,6 +52,11 @@ def pause():
                  rect(74, 20, 24, 88, "#ffffff", 8, OUTLINE, ICON_STROKE)])
 
 
+def play():
+    return icon([path("M38 22Q38 14 45 18L104 56Q111 64 104 72L45 110Q38 114 38 106Z", "#ffffff",
+                      OUTLINE, ICON_STROKE)])
+
+
 def potion():
     flask = "M50 14L78 14L78 44C100 52 112 70 110 90C108 112 88 122 64 122C40 122 20 112 18 90" \
             "C16 70 28 52 50 44Z"
@@ -136,9 +141,11 @@ def lock():
                  circle(64, 82, 9, OUTLINE, None), rect(60, 84, 8, 18, OUTLINE, 3, None)])
 
 
-def tail(point_x):
-    """The tail of a speech bubble, tinted by the bubble's colour."""
-    return document([poly([(8, 0), (56, 0), (point_x, 64)], "#ffffff", None)], width=64,
+def tail(point_x, up=False):
+    """The tail of a speech bubble, tinted by the bubble's colour; an upward one
+    hangs the bubble below what speaks."""
+    base, tip = (64, 0) if up else (0, 64)
+    return document([poly([(8, base), (56, base), (point_x, tip)], "#ffffff", None)], width=64,
                     height=64)
 
 
@@ -150,6 +157,7 @@ def all_ui():
     files = {
         "icons/money.svg": money(), "icons/health.svg": health(), "icons/mood.svg": mood(),
         "icons/settings.svg": settings(), "icons/pause.svg": pause(),
+        "icons/play.svg": play(),
         "icons/potion.svg": potion(), "icons/worktime.svg": worktime(), "icons/ad.svg": ad(),
         "ui/cup.svg": cup(),
         "ui/bar_active.svg": strip("#3fbf7f"), "ui/bar_coffee.svg": strip("#8b5a2b"),
@@ -157,9 +165,9 @@ def all_ui():
         "ui/work_case.svg": briefcase(), "ui/study_cap.svg": graduation_cap(),
         "ui/lock.svg": lock(),
         "ui/transparent.svg": transparent(),
-        "ui/bubble_tail_left.svg": tail(4), "ui/bubble_tail_right.svg": tail(60),
+        "ui/bubble_tail_up.svg": tail(4, up=True), "ui/bubble_tail_right.svg": tail(60),
     }
-    lists = {"Cup": "ui/cup.svg", "SpriteActive": "ui/bar_active.svg",
+    lists = {"Cup": "ui/cup.svg", "Pause": "icons/pause.svg", "Play": "icons/play.svg", "SpriteActive": "ui/bar_active.svg",
              "SpriteCoffee": "ui/bar_coffee.svg", "SpriteInactive": "ui/bar_inactive.svg",
              "Transparent": "ui/transparent.svg"}
     return files, lists

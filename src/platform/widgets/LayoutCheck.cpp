@@ -87,6 +87,12 @@ bool IsSelfOrAncestor(const GameObject* maybe, const GameObject* of) {
     return false;
 }
 
+// The child of the root an object is drawn in: the screen, the messages, ...
+const GameObject* LayerOf(const GameObject* object) {
+    while (object->Parent() != nullptr && object->Parent()->Parent() != nullptr) object = object->Parent();
+    return object;
+}
+
 class Checker {
 public:
     void Visit(GameObject& object, const Rect& clip) {
@@ -160,8 +166,9 @@ private:
     // The later element covers the earlier on purpose when the earlier sits
     // on a panel of its own and a panel on the later's side (a pop-up, a
     // veil) draws over the overlap; the later element itself counts only
-    // where it hides the whole earlier one. Two things on one panel never
-    // cover each other on purpose.
+    // where it hides the whole earlier one, unless it is drawn in a later
+    // layer (a bubble over the screen). Two things on one panel never cover
+    // each other on purpose.
     static bool CoveredOnPurpose(const Element& earlier, const Element& later, const Rect& overlap) {
         const GameObject* own = PanelOf(earlier.object);
         if (own != nullptr && IsSelfOrAncestor(own, later.object)) return false;
@@ -169,7 +176,8 @@ private:
             if (IsSelfOrAncestor(up, earlier.object)) return false;
             if (!HasVisiblePanel(*up)) continue;
             const Rect panel = up->Transform().ScreenRect();
-            const Rect& hidden = up == later.object ? earlier.rect : overlap;
+            const bool itself = up == later.object && LayerOf(later.object) == LayerOf(earlier.object);
+            const Rect& hidden = itself ? earlier.rect : overlap;
             if (panel.Intersect(hidden) == hidden) return true;
         }
         return false;

@@ -124,4 +124,20 @@ TEST_F(LayoutCheckTest, OverlapsOnOnePanelAreReportedAndCoversOnPurposeAreNot) {
     EXPECT_EQ(again[1]["with"], "Canvas/Row/Other");
 }
 
+// A bubble that closes on a tap is a button drawn in a later layer: it covers
+// part of a row on purpose, while a button on the row's own layer does not.
+TEST_F(LayoutCheckTest, AButtonInALaterLayerCoversPartOfTheScreenOnPurpose) {
+    GameObject* screen = Place(canvas, "Screen", {0, 0, 540, 400});
+    GameObject* row = Panel(screen, "Row", {0, 0, 540, 200});
+    ButtonAt(row, "Take", {380, 10, 150, 80});
+    GameObject* messages = Place(canvas, "Messages", {0, 0, 540, 400});
+    ButtonAt(messages, "Say", {300, 40, 200, 100});
+    EXPECT_EQ(Kinds(), Json::array());
+
+    ButtonAt(screen, "Badge", {360, 20, 100, 100});
+    const Json found = platform::LayoutCheck::Run();
+    ASSERT_EQ(found.size(), 1u) << found.dump();
+    EXPECT_EQ(found[0]["with"], "Canvas/Screen/Badge");
+}
+
 }  // namespace
