@@ -75,6 +75,9 @@ void QuickPanelBuilder::BuildTab(GameObject* header, HealthMoodSwitcher& switche
     Text* label = UiBuilder::Label(face, "Label", "", InfoFont, Color::White(), true);
     label->align = HAlign::Left;
     label->wrap = false;
+    // "Настроение" fills its tab: at some screen scales it shrinks a little.
+    label->fit = TextFit::Shrink;
+    label->minFontSize = InfoFont * 0.85f;
     label->gameObject().Transform().Stretch(84, 0, 10, 0);
     UiBuilder::Localize(label, isHealth ? "QuickTabHealth" : "QuickTabMood");
     // The icon button's own picture is not used: the tab shows icon and word.

@@ -361,6 +361,9 @@ void WorkRowBuilder::BuildStudyInfo(GameObject* row, StudyFormLittle& form) {
 
     Text* description = LeftLabel(row, "Description", DescriptionFont, Palette::Mist(), false);
     description->valign = VAlign::Top;
+    // Two lines above the fee: a longer text at some screen scales shrinks.
+    description->fit = TextFit::Shrink;
+    description->minFontSize = DescriptionFont * 0.8f;
     description->gameObject().Transform().Stretch(TextLeft, 98, StatusWidth + 2 * Margin, 70);
     auto* localizedDescription = description->gameObject().AddComponent<LocalizatedText>();
     localizedDescription->localizeType = LocalizeType::Items;

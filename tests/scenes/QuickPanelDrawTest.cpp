@@ -133,6 +133,8 @@ TEST_F(QuickPanelDrawTest, TheHealthListShowsEveryActionInItsState) {
 
 TEST_F(QuickPanelDrawTest, EveryNameFitsItsRowInBothLanguages) {
     HealthMoodSwitcher* switcher = QuickPanelBuilder::Build(Slot(120, 1700));
+    // Within a pixel, measured as drawn on this screen.
+    const float pixel = 1 / platform::UiSystem::CanvasScale(switcher->gameObject());
     for (Language language : {Language::en, Language::ru}) {
         LocalizationController::CurrentLanguage(language);
         for (Stat stat : {Stat::Health, Stat::Mood}) {
@@ -145,14 +147,14 @@ TEST_F(QuickPanelDrawTest, EveryNameFitsItsRowInBothLanguages) {
                 SCOPED_TRACE(row->quick->CommonKey());
                 const platform::Text* name = row->Name->Label();
                 EXPECT_FALSE(name->text.empty());
-                EXPECT_LE(name->PreferredHeight(), name->rectTransform().Size().y + 0.5f)
+                EXPECT_LE(name->PreferredHeight(), name->rectTransform().Size().y + pixel)
                     << "the name fits its place: " << name->text;
             }
             for (const char* tab :
                  {"Header/HealthTab/Label", "Header/MoodTab/Label", "Header/Ad/Reward"}) {
                 const auto* label =
                     switcher->gameObject().Find(tab)->GetComponent<platform::Text>();
-                EXPECT_LE(label->PreferredWidth(), label->rectTransform().Size().x + 0.5f)
+                EXPECT_LE(label->PreferredWidth(), label->rectTransform().Size().x + pixel)
                     << label->text;
             }
         }

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "platform/app/FrameLoop.h"
+#include "platform/app/Letterbox.h"
 #include "platform/app/WindowLoop.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/data/DataFile.h"
@@ -90,7 +91,8 @@ int App::Run(const std::string& firstScene) {
 
 int App::RunHeadless(const std::string& firstScene) {
     AudioSystem::Init(true);
-    UiSystem::SetScreenSize(LogicalWidth, LogicalHeight);
+    const Rect screen = Letterbox(options_.windowWidth, options_.windowHeight).Picture();
+    UiSystem::SetScreenSize(static_cast<int>(screen.w), static_cast<int>(screen.h));
     SceneManager::LoadScene(firstScene);
     HeadlessDriver::Hooks hooks;
     hooks.screenshot = [this](const std::string& path) { return Screenshot(path); };

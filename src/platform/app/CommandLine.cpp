@@ -15,11 +15,26 @@ bool ParseWhole(const std::string& text, std::uint64_t& out) {
     return true;
 }
 
+// "WxH" with each side a whole number of pixels a screen can have.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    constexpr std::uint64_t Largest = 16384;
+    const std::size_t x = text.find('x');
+    std::uint64_t w = 0, h = 0;
+    if (x == std::string::npos || !ParseWhole(text.substr(0, x), w) || !ParseWhole(text.substr(x + 1), h)) {
+        return false;
+    }
+    if (w == 0 || h == 0 || w > Largest || h > Largest) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 }  // namespace
 
 CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     Result result;
     AppOptions& o = result.options;
+    bool windowGiven = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](const char* name) -> const std::string* {
@@ -65,6 +80,14 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
                 result.error = "--frames needs a whole number above 0, not \"" + *v + "\"";
                 return result;
             }
+        } else if (arg == "--window") {
+            const std::string* v = value("--window");
+            if (!v) return result;
+            windowGiven = true;
+            if (!ParseSize(*v, o.windowWidth, o.windowHeight)) {
+                result.error = "--window needs WIDTHxHEIGHT in pixels from 1 to 16384, not \"" + *v + "\"";
+                return result;
+            }
         } else {
             result.error = "unknown option \"" + arg + "\"";
             return result;
@@ -72,18 +95,24 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     }
     if (!o.script.empty() && !o.headless) result.error = "--script needs --headless";
     if (o.frames != 0 && o.headless) result.error = "--frames is for the window; a script counts its own frames";
+    if (windowGiven && !o.headless) {
+        result.error = "--window is for --headless; the window takes the shape it is given";
+    }
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     return result;
 }
 
 std::string CommandLine::Usage() {
     return "Usage: coinspire [--data-dir DIR] [--game-data DIR] [--frames N] [--verbose]\n"
-           "       coinspire --headless [--data-dir DIR] [--game-data DIR] [--seed N] [--script FILE] [--verbose]\n"
+           "       coinspire --headless [--data-dir DIR] [--game-data DIR] [--seed N] [--script FILE]\n"
+           "                            [--window WxH] [--verbose]\n"
            "       coinspire --version | --help\n"
            "--data-dir holds the saves; --game-data is the game's own data folder (else\n"
            "$COINSPIRE_GAME_DATA, else a data folder beside the program or above it).\n"
            "Without --script, headless commands are read from standard input.\n"
            "--frames N closes the window after N frames (for timing the start).\n"
+           "--window WxH lays the headless screen out as a window of W by H pixels\n"
+           "would show it (540x960 unless given).\n"
            "--headless runs without a display. The terminal shows warnings and errors;\n"
            "--verbose shows every log line.\n";
 }

@@ -15,6 +15,9 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;
     std::filesystem::path script;   // empty: commands from standard input
     std::uint64_t frames = 0;       // the window closes after so many frames; 0: never
+    // Headless: the window the game's screen is laid out for, in pixels.
+    int windowWidth = 540;
+    int windowHeight = 960;
     bool help = false;
     bool version = false;
     bool verbose = false;           // info lines on the terminal too

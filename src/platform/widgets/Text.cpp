@@ -5,6 +5,7 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/widgets/UiSystem.h"
 
 namespace platform {
 namespace {
@@ -36,11 +37,15 @@ Vec2 Text::CurrentSize(const GameObject& object) {
     return parent == nullptr ? object.Transform().Size() : object.Transform().SizeIn(CurrentSize(*parent));
 }
 
-float Text::PreferredWidth() const { return TextLayout::PreferredSize(text, StyleAt(1), 0).x; }
+float Text::PreferredWidth() const {
+    const float scale = UiSystem::CanvasScale(gameObject());
+    return TextLayout::PreferredSize(text, StyleAt(scale), 0).x / scale;
+}
 
 float Text::PreferredHeight() const {
-    const float width = wrap ? CurrentSize(gameObject()).x : 0;
-    return TextLayout::PreferredSize(text, StyleAt(1), width).y;
+    const float scale = UiSystem::CanvasScale(gameObject());
+    const float width = wrap ? CurrentSize(gameObject()).x * scale : 0;
+    return TextLayout::PreferredSize(text, StyleAt(scale), width).y / scale;
 }
 
 // Searches the sizes from the floor up: a block grows with its size, so the

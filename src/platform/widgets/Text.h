@@ -31,7 +31,9 @@ public:
     TextFit fit = TextFit::Overflow;
     float minFontSize = 20;
 
-    // Measured from the real font, in layout units, at the font size.
+    // Measured from the real font, in layout units, at the font size: laid
+    // out at the pixel size it is drawn at, since whole-pixel fonts do not
+    // scale evenly.
     float PreferredWidth() const;
     float PreferredHeight() const;  // at the rectangle's current width
 

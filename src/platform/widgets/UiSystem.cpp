@@ -63,6 +63,14 @@ std::vector<GameObject*> UiSystem::CanvasRoots() {
     return roots;
 }
 
+float UiSystem::CanvasScale(const GameObject& object) {
+    const GameObject* root = &object;
+    while (root->Parent() != nullptr) root = root->Parent();
+    const auto* scaler = root->GetComponent<CanvasScaler>();
+    const float scale = scaler ? scaler->ScaleFactor(static_cast<float>(screenWidth), static_cast<float>(screenHeight)) : 1;
+    return scale > 0 ? scale : 1;
+}
+
 void UiSystem::Layout() {
     const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
     for (GameObject* root : CanvasRoots()) {

@@ -26,6 +26,9 @@ public:
 
     static void Layout();
     static void Draw(Renderer& renderer);
+    // Pixels per layout unit of the canvas an object is on, at the screen
+    // size now (its own and its parents' scales left out).
+    static float CanvasScale(const GameObject& object);
 
     // The topmost graphic that catches taps at the point, or null.
     static Graphic* HitTest(Vec2 point);

@@ -106,6 +106,22 @@ TEST(CommandLine, ReadsTheHeadlessOptions) {
     EXPECT_EQ(r.options.gameData, "/opt/coinspire/data");
 }
 
+TEST(CommandLine, ReadsTheHeadlessWindowShape) {
+    const auto plain = CommandLine::Parse({"coinspire", "--headless"});
+    EXPECT_EQ(plain.options.windowWidth, 540);
+    EXPECT_EQ(plain.options.windowHeight, 960);
+    auto r = CommandLine::Parse({"coinspire", "--headless", "--window", "1280x720"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.options.windowWidth, 1280);
+    EXPECT_EQ(r.options.windowHeight, 720);
+    for (const char* bad : {"1280", "0x720", "1280x", "x720", "-5x10", "99999999999x10", "20000x20000", "12x34x5"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(CommandLine::Parse({"coinspire", "--headless", "--window", bad}).error.empty());
+    }
+    EXPECT_FALSE(CommandLine::Parse({"coinspire", "--window", "800x600"}).error.empty())
+        << "the window takes the shape the desktop gives it";
+}
+
 TEST(CommandLine, ReadsTheWindowsFrameLimit) {
     auto r = CommandLine::Parse({"coinspire", "--frames", "120"});
     ASSERT_TRUE(r.error.empty()) << r.error;
