@@ -236,6 +236,12 @@ std::string Player::TimeSpanToString(TimeSpan span) {
 void Player::OnEnable() {
     Load();
     KeepWhileEnabled(TimeController::MonthChanged.Connect(this, [this] { MonthTick(); }));
+    // A name kept as a key is a text of the language.
+    KeepWhileEnabled(LocalizationController::LanguageChanged.Connect(this, [this] {
+        if (!SaveManager::LoadPlayerNameIsKey()) return;
+        LoadName();
+        SetLabel(nameText, PlayerName);
+    }));
 }
 
 void Player::OnDisable() {
@@ -243,11 +249,16 @@ void Player::OnDisable() {
     moodPulse_.Stop();
 }
 
-void Player::Load() {
+void Player::LoadName() {
     PlayerName = SaveManager::LoadPlayerName();
     if (SaveManager::LoadPlayerNameIsKey()) {
         PlayerName = LocalizationController::GetText(PlayerName, LocalizeType::Names);
     }
+    if (PlayerName.empty()) PlayerName = DefaultName;
+}
+
+void Player::Load() {
+    LoadName();
     DateBirth(SaveManager::LoadPlayerDateBirth());
     DateCurrent(SaveManager::LoadPlayerDateCurrent());
     MaxAge(SaveManager::LoadPlayerMaxAge());
@@ -265,7 +276,6 @@ void Player::Start() {
     Money(money_);
     Health(health_);
     Mood(mood_);
-    if (PlayerName.empty()) PlayerName = DefaultName;
     SetLabel(nameText, PlayerName);
 }
 

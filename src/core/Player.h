@@ -110,6 +110,7 @@ private:
     void SetStat(Stat stat, float value);
     void ShowLabels(unsigned labels);
     void Load();
+    void LoadName();
 
     std::int64_t money_ = 0;
     float health_ = 100;

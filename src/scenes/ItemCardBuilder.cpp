@@ -101,7 +101,7 @@ ItemFormBig* ItemCardBuilder::Build(GameObject* parent) {
     card->FieldGO = field;
 
     GameObject* content = field->CreateChild("Content");
-    content->Transform().SetAnchored({0.5f, 0.5f}, {0, 0}, {sizes.width, 600});
+    content->Transform().SetAnchored({0.5f, 1}, {0, -sizes.bottom}, {sizes.width, 600}, {0.5f, 1});
     auto* back = content->AddComponent<Image>();
     back->color = Colours().card;
     back->cornerRadius = sizes.corner;

@@ -29,7 +29,7 @@ ItemFormStyle::Card ReadCard(const Reader& r) {
     return {n("width"),       n("margin"),     n("corner"),       n("splashSize"),
             n("nameFont"),    n("descriptionFont"), n("priceFont"), n("lineHeight"),
             n("lineFont"),    n("buttonWidth"), n("buttonHeight"), n("buttonFont"),
-            n("closeSize"),   Heights(r, "card")};
+            n("closeSize"),   n("bottom"),     Heights(r, "card")};
 }
 
 ItemFormStyle::Colours ReadColours(const Reader& r) {

@@ -22,6 +22,9 @@ struct ItemFormStyle {
         float width, margin, corner, splashSize;
         float nameFont, descriptionFont, priceFont, lineHeight, lineFont;
         float buttonWidth, buttonHeight, buttonFont, closeSize;
+        // From the card's bottom to the screen's: the card grows upwards, so
+        // its button stays at one place.
+        float bottom;
         std::array<float, 4> hiddenHeights;
     };
     struct Colours {

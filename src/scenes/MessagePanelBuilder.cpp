@@ -21,11 +21,12 @@ constexpr float TailSize = 84;
 constexpr float TailOverlap = 6;
 constexpr float MessageFontSize = 46;
 constexpr float ParrotFontSize = 40;
-// The message hangs below the status panel, its tail up at the player's name,
-// over the middle of the screen where no fixed control sits (headers, close
-// buttons, the card's button and the tab bar stay clear). The parrot speaks
+// The message hangs below the page titles, its tail up, between the back
+// buttons at the left edge and the column of row buttons at the right; the
+// close cross and the button of a card stay clear too. The parrot speaks
 // from its perch low on the right.
-constexpr float MessageTop = 820;
+constexpr float MessageTop = 560;
+constexpr float MessageLeft = 140;
 constexpr float MessageTailX = 0.22f;
 constexpr Vec2 ParrotTailPoint{-60, 1640};
 
@@ -58,7 +59,7 @@ BubbleParts Bubble(GameObject* layer, const BubbleLook& look, Vec2 anchor, Vec2 
     GameObject* object = layer->CreateChild(look.name);
     object->Transform().Stretch();
     Image* body = UiBuilder::Panel(object, "Say", look.say, SayCorner);
-    const Vec2 pivot{look.tailUp ? 0.5f : anchor.x, look.tailUp ? 0.0f : 1.0f};
+    const Vec2 pivot{anchor.x, look.tailUp ? 0.0f : 1.0f};
     body->gameObject().Transform().SetAnchored(anchor, place, {300, 120}, pivot);
     auto* button = body->gameObject().AddComponent<Button>();
     button->targetGraphic = body;
@@ -100,13 +101,13 @@ MessageController* MessagePanelBuilder::Build(GameObject* canvas) {
 void MessagePanelBuilder::BuildMessage(GameObject* layer, MessageController& messages) {
     const BubbleLook look{"Message", "ui/bubble_tail_up.svg", MessageTailX, true,
                           SayColor,  Palette::Deep(),          MessageFontSize};
-    const BubbleParts parts = Bubble(layer, look, {0.5f, 0}, {0, MessageTop + TailSize - TailOverlap});
+    const BubbleParts parts = Bubble(layer, look, {0, 0}, {MessageLeft, MessageTop + TailSize - TailOverlap});
     parts.button->onClick.AddListener(&messages, [&messages] { messages.CloseMessage(); });
     messages.MessageGO = parts.object;
     messages.SayImage = parts.say;
     messages.SayTailImage = parts.tail;
     messages.MessageText = parts.text;
-    messages.maxTextWidth = 760;
+    messages.maxTextWidth = 560;
     messages.minSayWidth = 260;
     messages.AddSayWidth = 80;
     messages.AddSayHeight = 70;

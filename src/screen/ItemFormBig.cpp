@@ -43,7 +43,7 @@ void SetText(const Weak<platform::Text>& label, const std::string& text) {
 }
 
 void PlaceContent(const Weak<GameObject>& content, float x) {
-    if (GameObject* c = content.Get()) c->Transform().anchoredPosition = {x, 0};
+    if (GameObject* c = content.Get()) c->Transform().anchoredPosition.x = x;
 }
 
 bool IsEnough(double value, int needed) { return value >= needed; }

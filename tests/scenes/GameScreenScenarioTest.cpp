@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/F.h"
@@ -41,7 +42,9 @@
 #include "screen/ScreenDump.h"
 #include "screen/SubTab.h"
 #include "screen/TabsController.h"
+#include "screen/StudyFormLittle.h"
 #include "screen/UpdateManager.h"
+#include "screen/WorkFormLittle.h"
 #include "screen/WorkSectionController.h"
 #include "shell/LocalizationController.h"
 #include "support/EngineTest.h"
@@ -136,8 +139,10 @@ protected:
     static void OpenSubTabFrom(int tab, const std::string& tile) {
         Tap("Canvas/GameScreen/TabBar/Tab" + std::to_string(tab) + "/Button");
         Settle();
+        DismissMessage();
         Tap("Canvas/GameScreen/Pages/" + tile);
         Settle();
+        DismissMessage();
     }
     static ItemFormLittle* Row(ItemType type, int index) {
         return UpdateManager::Instance()->FormsOf(type)[index].Get();
@@ -221,6 +226,7 @@ TEST_F(GameScreenScenarioTest, FamiliesAreTakenOneStepAtATime) {
     Tap(&Row(ItemType::Family, 2)->gameObject());
     Frames(3);
     EXPECT_FALSE(ItemFormBig::Instance()->isActive()) << "power 3 without a family opens nothing";
+    DismissMessage();
     Tap(&Row(ItemType::Family, 0)->gameObject());
     Frames(3);
     ASSERT_TRUE(ItemFormBig::Instance()->isActive());
@@ -258,7 +264,6 @@ TEST_F(GameScreenScenarioTest, TheCardEnablesItsButtonWhenTheMoneyArrives) {
     SaveManager::SavePlayerMoney(money_);
     Open();
     OpenSubTabFrom(GameScreenBuilder::ThingsTab, "PageTabThings/Homes");
-    DismissMessage();
     Tap(&Row(ItemType::Home, 1)->gameObject());
     Frames(3);
     ASSERT_TRUE(ItemFormBig::Instance()->isActive());
@@ -408,6 +413,63 @@ TEST_F(GameScreenScenarioTest, EveryRowOfEveryListLaysOutInsideItsBoxesInBothLan
         Settle();
         scrollThrough("the works");
     }
+}
+
+// A name drawn from the names table is kept as its key, so it is a text of
+// the language and changes with it while the life is played.
+TEST_F(GameScreenScenarioTest, ANameKeptAsAKeyFollowsALanguageChange) {
+    SaveManager::SavePlayerName("Name2");
+    SaveManager::SavePlayerNameIsKey(true);
+    LocalizationController::CurrentLanguage(Language::en);
+    Open();
+    const auto* label = Find("Canvas/StatusPanel/PlayerName")->GetComponent<platform::Text>();
+    EXPECT_EQ(label->text, "Dmitry");
+    LocalizationController::CurrentLanguage(Language::ru);
+    Frames(1);
+    EXPECT_EQ(label->text, "Дмитрий");
+    EXPECT_EQ(Player::PlayerName, "Дмитрий");
+    LocalizationController::CurrentLanguage(Language::en);
+}
+
+// The card grows with its text above the button, never under it: a player
+// finds the confirm button at one place on every card.
+TEST_F(GameScreenScenarioTest, TheCardsConfirmButtonStaysInOnePlaceForEveryCard) {
+    Open();
+    Settle();
+    ItemFormBig* card = ItemFormBig::Instance();
+    std::optional<platform::Rect> first;
+    auto check = [&](const std::string& what, auto show) {
+        SCOPED_TRACE(what);
+        show();
+        Settle();
+        ASSERT_TRUE(card->isActive());
+        const platform::Rect rect = card->ButtonGet->rectTransform().ScreenRect();
+        const platform::Rect whole = card->ContentRT->Transform().ScreenRect();
+        EXPECT_GE(whole.y, 0) << "the card is whole on the screen";
+        if (!first) first = rect;
+        EXPECT_NEAR(rect.x, first->x, 1);
+        EXPECT_NEAR(rect.y, first->y, 1);
+        EXPECT_NEAR(rect.h, first->h, 1);
+        card->ClickClose();
+        Settle();
+    };
+    UpdateManager* rows = UpdateManager::Instance();
+    for (const Language language : {Language::en, Language::ru}) {
+        LocalizationController::CurrentLanguage(language);
+        for (const ItemType type : {ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food,
+                                    ItemType::Family, ItemType::Cat, ItemType::Dog, ItemType::Parrot}) {
+            for (const auto& row : rows->FormsOf(type)) {
+                if (row) check(row->item->CommonKey(), [&] { card->Show(row.Get()); });
+            }
+        }
+        for (const auto& row : rows->WorkForms) {
+            if (row) check(row->work->CommonKey(), [&] { card->Show(row.Get()); });
+        }
+        for (const auto& row : rows->StudyForms) {
+            if (row) check(row->study->CommonKey(), [&] { card->Show(row.Get()); });
+        }
+    }
+    LocalizationController::CurrentLanguage(Language::en);
 }
 
 }  // namespace
