@@ -87,7 +87,7 @@ void TimeController::VisualUpdate() {
     platform::Slider* bar = AgeSlider.Get();
     if (age == 21 && bar && bar->value() == 20) {
         if (MessageController* messages = MessageController::Instance()) {
-            messages->ShowMessage(LocalizationController::GetText("Slot 21"), false);
+            messages->ShowMessageKey("Slot 21");
         }
     }
     if (bar) {

@@ -239,7 +239,7 @@ void DebuffManager::SwitchOn(Debaff& debaff) {
     debaff.isActive = true;
     if (IsTutorialNow()) return;
     if (MessageController* messages = MessageController::Instance()) {
-        messages->ShowMessage(LocalizationController::GetText(debaff.messageKey), false);
+        messages->ShowMessageKey(debaff.messageKey);
     }
 }
 

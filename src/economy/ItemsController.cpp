@@ -49,7 +49,7 @@ std::string TwoDigits(int n) { return std::to_string(n / 10) + std::to_string(n 
 void ShowText(const std::string& key, LocalizeType table = LocalizeType::None) {
     MessageController* messages = MessageController::Instance();
     if (messages == nullptr) return;
-    messages->ShowMessage(LocalizationController::GetText(key, table), false);
+    messages->ShowMessageKey(key, table);
 }
 
 // Takes money; a charge of nothing is no change of the money.

@@ -79,11 +79,13 @@ void MessageController::OnEnable() {
     colorTextT = Transparent(colorText);
     CloseMessage();
     parrotTimerRoutine_ = StartRoutine(ParrotTimerC());
+    KeepWhileEnabled(LocalizationController::LanguageChanged.Connect(this, [this] { Relocalize(); }));
 }
 
 // Pop-up.
 
 void MessageController::ShowMessage(const std::string& text, bool /*fromTutor*/) {
+    shownKey_.clear();
     StopRoutine(openRoutine_);
     StopRoutine(closeRoutine_);
     SetShown(MessageGO, false);
@@ -97,8 +99,26 @@ void MessageController::ShowMessage(const std::string& text, bool /*fromTutor*/)
     if (!clip.empty()) Settings::SoundBack(clip[platform::Random::Range(0, static_cast<int>(clip.size()))], 1);
 }
 
-void MessageController::ShowMessage(const LocalizationTextRecord& record, bool fromTutor) {
-    ShowMessage(LocalizationController::GetText(record.key), fromTutor);
+void MessageController::ShowMessage(const LocalizationTextRecord& record, bool /*fromTutor*/) {
+    ShowMessageKey(record.key);
+}
+
+void MessageController::ShowMessageKey(const std::string& key, LocalizeType table) {
+    ShowMessage(LocalizationController::GetText(key, table), false);
+    shownKey_ = key;
+    shownTable_ = table;
+}
+
+void MessageController::Relocalize() {
+    if (isActive() && !shownKey_.empty() && MessageText) {
+        MessageText->text = LocalizationController::GetText(shownKey_, shownTable_);
+        Size(MessageText.Get(), SayImage.Get(), {maxTextWidth, minSayWidth, AddSayWidth, AddSayHeight});
+    }
+    if (isActiveParrot() && !parrotKey_.empty() && ParrotText) {
+        ParrotText->text = LocalizationController::GetText(parrotKey_);
+        Size(ParrotText.Get(), ParrotSayImage.Get(),
+             {ParrotMaxTextWidth, ParrotMinSayWidth, ParrotAddSayWidth, ParrotAddSayHeight});
+    }
 }
 
 void MessageController::ShowMessage(Stat stat, float lastValue, float newValue) {
@@ -114,7 +134,7 @@ void MessageController::ShowMessage(Stat stat, float lastValue, float newValue) 
 void MessageController::ShowRandomKey(const std::vector<std::string>& keys) {
     if (keys.empty()) return;
     const std::string& key = keys[platform::Random::Range(0, static_cast<int>(keys.size()))];
-    ShowMessage(LocalizationController::GetText(key), false);
+    ShowMessageKey(key);
 }
 
 std::string MessageController::GetKeyMessage(Stat stat, bool all) {
@@ -252,6 +272,7 @@ Routine MessageController::ParrotOpenC() {
     const std::string key = "ParrotPhraze" + std::to_string(TakeParrotNumber());
     const std::string text = LocalizationController::GetText(key);
     if (text.empty() || !ParrotText) co_return;
+    parrotKey_ = key;
     ParrotText->text = text;
     co_await NextFrame{};
     Size(ParrotText.Get(), ParrotSayImage.Get(),

@@ -10,6 +10,7 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "shell/LocalizeType.h"
 
 namespace platform {
 class LazyClip;
@@ -68,6 +69,8 @@ public:
 
     // Shows an already localized text; an empty one only hides the shown one.
     void ShowMessage(const std::string& text, bool fromTutor);
+    // Shows the text of a key; while shown it follows a language change.
+    void ShowMessageKey(const std::string& key, LocalizeType table = LocalizeType::None);
     void ShowMessage(const LocalizationTextRecord& record, bool fromTutor);
     // The message for health or mood falling below a half or a quarter.
     void ShowMessage(Stat stat, float lastValue, float newValue);
@@ -97,6 +100,7 @@ private:
     void SetColors(platform::Color say, platform::Color text);
     void SetTappable(bool tappable);
     void ShowRandomKey(const std::vector<std::string>& keys);
+    void Relocalize();
     bool HasParrot() const { return hasParrot && hasParrot(); }
     int TakeParrotNumber();
 
@@ -115,4 +119,8 @@ private:
     platform::RoutineHandle closeRoutine_;
     platform::RoutineHandle parrotTimerRoutine_;
     platform::RoutineHandle parrotOpenRoutine_;
+    // The keys of the texts shown, empty for a text given as it is.
+    std::string shownKey_;
+    LocalizeType shownTable_ = LocalizeType::None;
+    std::string parrotKey_;
 };

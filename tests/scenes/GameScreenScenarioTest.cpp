@@ -472,4 +472,28 @@ TEST_F(GameScreenScenarioTest, TheCardsConfirmButtonStaysInOnePlaceForEveryCard)
     LocalizationController::CurrentLanguage(Language::en);
 }
 
+// A bubble shown from a key is a text of the language; one given as text
+// stays as it was given.
+TEST_F(GameScreenScenarioTest, ABubbleShownFromAKeyFollowsALanguageChange) {
+    LocalizationController::CurrentLanguage(Language::en);
+    Open();
+    MessageController* messages = MessageController::Instance();
+    messages->ShowMessageKey("Slot 21");
+    messages->OpenMessageParrot();
+    Settle();
+    const std::string english = messages->MessageText->text;
+    const std::string parrot = messages->ParrotText->text;
+    LocalizationController::CurrentLanguage(Language::ru);
+    Frames(1);
+    EXPECT_EQ(messages->MessageText->text, LocalizationController::GetText("Slot 21"));
+    EXPECT_NE(messages->MessageText->text, english);
+    EXPECT_NE(messages->ParrotText->text, parrot);
+    EXPECT_EQ(platform::LayoutCheck::Run(), Json::array()) << "the bubbles are sized again";
+
+    messages->ShowMessage("Vera says hi", false);
+    LocalizationController::CurrentLanguage(Language::en);
+    Frames(1);
+    EXPECT_EQ(messages->MessageText->text, "Vera says hi");
+}
+
 }  // namespace
