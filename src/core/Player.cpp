@@ -37,10 +37,6 @@ void SetLabel(const Weak<platform::Text>& label, const std::string& text) {
     if (platform::Text* t = label.Get()) t->text = text;
 }
 
-void SetShown(const Weak<GameObject>& object, bool shown) {
-    if (GameObject* o = object.Get()) o->SetActive(shown);
-}
-
 void SetScale(const Weak<GameObject>& icon, float scale) {
     if (GameObject* o = icon.Get()) o->Transform().scale = {scale, scale};
 }

@@ -26,10 +26,6 @@ namespace {
 
 DateTime AvailableFrom(const Quick& quick) { return quick.dateLastUse.AddDays(quick.cooldown); }
 
-void SetShown(GameObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
-
 void SetAlpha(platform::Graphic* graphic, float alpha) {
     if (graphic != nullptr) graphic->color.a = alpha;
 }

@@ -33,10 +33,6 @@ constexpr float ContentOffscreenX = 1000;
 constexpr std::array<ItemType, 4> KeptItems{ItemType::Cloth, ItemType::Car, ItemType::Home,
                                             ItemType::Food};
 
-void SetShown(const platform::Weak<platform::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void SetContentX(const platform::Weak<platform::GameObject>& content, float x) {
     if (content) content->Transform().anchoredPosition.x = x;
 }

@@ -35,14 +35,6 @@ constexpr float LowStat = 25;
 constexpr float HalfStat = 50;
 constexpr double ParrotRetrySeconds = 1;
 
-bool IsShown(const platform::Weak<GameObject>& object) {
-    return object && object->ActiveSelf();
-}
-
-void SetShown(const platform::Weak<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 Color Transparent(Color color) {
     color.a = 0;
     return color;

@@ -30,10 +30,6 @@ namespace {
 constexpr float OpeningX = 2000;
 constexpr float ClosedX = -1000;
 
-void SetShown(const Weak<GameObject>& object, bool shown) {
-    if (GameObject* o = object.Get()) o->SetActive(shown);
-}
-
 void SetColour(const Weak<platform::Text>& label, platform::Color colour) {
     if (platform::Text* l = label.Get()) l->color = colour;
 }

@@ -19,10 +19,6 @@ using platform::Weak;
 
 namespace {
 
-void SetShown(const Weak<GameObject>& object, bool shown) {
-    if (GameObject* o = object.Get()) o->SetActive(shown);
-}
-
 void SetAlpha(LocalizatedText* text, float alpha) {
     if (text == nullptr) return;
     if (platform::Text* label = text->Label()) label->color.a = alpha;

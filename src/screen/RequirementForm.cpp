@@ -10,14 +10,6 @@
 #include "shell/LocalizatedText.h"
 #include "shell/LocalizationController.h"
 
-namespace {
-
-void SetShown(const platform::Weak<platform::GameObject>& object, bool shown) {
-    if (platform::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-}  // namespace
-
 void RequirementForm::OnEnable() {
     KeepWhileEnabled(
         LocalizationController::LanguageChanged.Connect(this, [this] { Localizate(); }));

@@ -19,14 +19,6 @@
 
 using platform::GameObject;
 
-namespace {
-
-void SetShown(const platform::Weak<GameObject>& object, bool shown) {
-    if (GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-}  // namespace
-
 void StudyFormLittle::OnEnable() {
     if (study == nullptr) {
         SetEnabled(false);

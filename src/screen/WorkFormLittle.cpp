@@ -22,10 +22,6 @@ using platform::GameObject;
 
 namespace {
 
-void SetShown(const platform::Weak<GameObject>& object, bool shown) {
-    if (GameObject* o = object.Get()) o->SetActive(shown);
-}
-
 void SetLabel(const platform::Weak<platform::Text>& label, const std::string& text) {
     if (platform::Text* l = label.Get()) l->text = text;
 }

@@ -9,10 +9,6 @@ using State = WorkSectionController::WorkSectionState;
 
 namespace {
 
-void SetShown(const platform::Weak<GameObject>& object, bool shown) {
-    if (GameObject* o = object.Get()) o->SetActive(shown);
-}
-
 void ShowText(const platform::Weak<GameObject>& group, const platform::Weak<platform::Text>& label,
               const std::string& text) {
     SetShown(group, true);

@@ -165,4 +165,13 @@ void Destroy(Component* component) {
     SceneLoop::ScheduleDestroy(component);
 }
 
+void SetShown(const Weak<GameObject>& object, bool shown) {
+    if (GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+bool IsShown(const Weak<GameObject>& object) {
+    const GameObject* o = object.Get();
+    return o != nullptr && o->ActiveSelf();
+}
+
 }  // namespace platform

@@ -115,4 +115,9 @@ private:
 void Destroy(GameObject* object);
 void Destroy(Component* component);
 
+// Shows or hides an object held weakly; nothing when it is gone.
+void SetShown(const Weak<GameObject>& object, bool shown);
+// Whether an object held weakly is there and active itself.
+bool IsShown(const Weak<GameObject>& object);
+
 }  // namespace platform
