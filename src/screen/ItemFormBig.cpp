@@ -429,18 +429,9 @@ void ItemFormBig::RevealDescription(bool reveal) {
 
 void ItemFormBig::SizeHiddenBlock() {
     GameObject* block = DescriptionHiddenGO.Get();
-    LocalizatedText* description = Description.Get();
-    if (block == nullptr || !block->ActiveSelf() || description == nullptr ||
-        description->Label() == nullptr) {
-        return;
-    }
-    const float height = description->Label()->PreferredHeight();
-    block->Transform().sizeDelta.y = height;
-    const int lines = ItemFormLittle::HiddenLines(height, heightFor2, heightFor3, heightFor4,
-                                                  heightFor5);
-    if (platform::Image* picture = DescriptionHiddenImage.Get()) {
-        picture->sprite = DescriptionHiddenSprites[static_cast<std::size_t>(lines - 1)];
-    }
+    if (block == nullptr || !block->ActiveSelf()) return;
+    ItemFormLittle::CoverDescription(block, DescriptionHiddenImage.Get(), DescriptionHiddenSprites,
+                                     {heightFor2, heightFor3, heightFor4, heightFor5}, Description.Get());
 }
 
 bool ItemFormBig::IsButtonEnabled() const {

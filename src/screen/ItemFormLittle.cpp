@@ -229,17 +229,22 @@ void ItemFormLittle::SetVisible(bool visible) {
     if (!visible) SizeHiddenBlock();
 }
 
-// The grey lines cover the description line for line.
-void ItemFormLittle::SizeHiddenBlock() {
-    GameObject* block = DescriptionHiddenRT.Get();
-    LocalizatedText* description = Description.Get();
+void ItemFormLittle::CoverDescription(GameObject* block, platform::Image* picture,
+                                      const std::array<std::string, 5>& sprites,
+                                      const std::array<float, 4>& heightsFor2To5,
+                                      LocalizatedText* description) {
     if (block == nullptr || description == nullptr || description->Label() == nullptr) return;
     const float height = description->Label()->PreferredHeight();
     block->Transform().sizeDelta.y = height;
-    const int lines = HiddenLines(height, heightFor2, heightFor3, heightFor4, heightFor5);
-    if (platform::Image* picture = DescriptionHiddenImage.Get()) {
-        picture->sprite = DescriptionHiddenSprites[static_cast<std::size_t>(lines - 1)];
-    }
+    const auto& [for2, for3, for4, for5] = heightsFor2To5;
+    const int lines = HiddenLines(height, for2, for3, for4, for5);
+    if (picture != nullptr) picture->sprite = sprites[static_cast<std::size_t>(lines - 1)];
+}
+
+// The grey lines cover the description line for line.
+void ItemFormLittle::SizeHiddenBlock() {
+    CoverDescription(DescriptionHiddenRT.Get(), DescriptionHiddenImage.Get(), DescriptionHiddenSprites,
+                     {heightFor2, heightFor3, heightFor4, heightFor5}, Description.Get());
 }
 
 // The row fits its texts, then its list restacks the rows.

@@ -88,6 +88,12 @@ public:
 
     // The picture of the covering block for a description of that height.
     static int HiddenLines(float height, float for2, float for3, float for4, float for5);
+    // Sizes a covering block to its description, line for line, with the
+    // picture of that many lines; the row and the card share it.
+    static void CoverDescription(platform::GameObject* block, platform::Image* picture,
+                                 const std::array<std::string, 5>& sprites,
+                                 const std::array<float, 4>& heightsFor2To5,
+                                 LocalizatedText* description);
 
 protected:
     void OnEnable() override;
