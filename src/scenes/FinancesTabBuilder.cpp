@@ -31,8 +31,7 @@ constexpr float CaptionFont = 30;
 constexpr float ValueFont = 42;
 
 Text* LeftLabel(GameObject* parent, const std::string& name, float font, Color color, bool bold) {
-    Text* label = UiBuilder::Label(parent, name, "", font, color, bold);
-    label->align = HAlign::Left;
+    Text* label = UiBuilder::LeftLabel(parent, name, font, color, bold);
     label->wrap = false;
     return label;
 }

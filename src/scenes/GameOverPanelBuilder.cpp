@@ -50,10 +50,6 @@ LocalizatedText* Localize(Text* label, const std::string& key) {
     return localized;
 }
 
-Text* ButtonLabel(Button* button) {
-    return button->gameObject().Find("Label")->GetComponent<Text>();
-}
-
 // A title across the top of a full screen.
 void ScreenTitle(GameObject* parent, const std::string& key, float top) {
     Text* title = UiBuilder::Label(parent, "Title", "", 88, Palette::Gold(), true);
@@ -130,7 +126,7 @@ GameOverPanelBuilder::Card GameOverPanelBuilder::BuildCard(GameObject* parent,
 
     Button* ok = UiBuilder::TextButton(&card->gameObject(), "Ok", "", Palette::Mint());
     ok->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -50}, {480, 130}, {0.5f, 1});
-    Localize(ButtonLabel(ok), okKey);
+    Localize(UiBuilder::ButtonLabel(ok), okKey);
     return {panel, body, ok};
 }
 
@@ -231,7 +227,7 @@ void GameOverPanelBuilder::BuildAdOffer(GameObject* content, GameOver& gameOver)
     gameOver.RevivalMoneyAd = offer.money;
     BuildAdProgress(offer.panel, gameOver);
 
-    Text* label = ButtonLabel(offer.button);
+    Text* label = UiBuilder::ButtonLabel(offer.button);
     Localize(label, "RevivalWatchAd");
     label->gameObject().Transform().Stretch(120, 8, 24, 8);
     UiBuilder::Picture(&offer.button->gameObject(), "Icon", "icons/ad.svg")
@@ -278,7 +274,7 @@ void GameOverPanelBuilder::BuildPremiumOffer(GameObject* content, GameOver& game
                    "RevivalPremiumText", GameOver::RevivalStatPremium, PremiumGainsTop);
     gameOver.RevivalMoneyPremium = offer.money;
     offer.button->targetGraphic->color = Palette::Gold();
-    Text* label = ButtonLabel(offer.button);
+    Text* label = UiBuilder::ButtonLabel(offer.button);
     label->color = Palette::Deep();
     Localize(label, "RevivalPremiumButton");
     GameOver* owner = &gameOver;
@@ -306,7 +302,7 @@ void GameOverPanelBuilder::BuildDieAge(GameObject* root, GameOver& gameOver) {
     GameOver* owner = &gameOver;
     Button* epitaph =
         MenuButton(page, "OpenEpitaph", "OpenEpitaph", Palette::Gold(), WideExitFontSize);
-    ButtonLabel(epitaph)->color = Palette::Deep();
+    UiBuilder::ButtonLabel(epitaph)->color = Palette::Deep();
     epitaph->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 1470}, {720, ExitHeight},
                                                   {0.5f, 0});
     epitaph->onClick.AddListener(owner, [owner] { owner->ClickOpenEpitaph(); });
@@ -319,7 +315,7 @@ void GameOverPanelBuilder::BuildDieAge(GameObject* root, GameOver& gameOver) {
 Button* GameOverPanelBuilder::MenuButton(GameObject* parent, const std::string& name,
                                          const std::string& key, Color color, float fontSize) {
     Button* button = UiBuilder::TextButton(parent, name, "", color);
-    Text* label = ButtonLabel(button);
+    Text* label = UiBuilder::ButtonLabel(button);
     label->fontSize = fontSize;
     Localize(label, key);
     return button;

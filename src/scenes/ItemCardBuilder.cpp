@@ -30,22 +30,11 @@ const ItemFormStyle::Card& Sizes() { return ItemFormStyle::Get().card; }
 const ItemFormStyle::Colours& Colours() { return ItemFormStyle::Get().colours; }
 const ItemFormStyle::Sprites& Sprites() { return ItemFormStyle::Get().sprites; }
 
-CustomLayoutGroup* Stack(GameObject* object, CustomLayoutGroup::CustomLayoutType type,
-                         float spacing) {
-    auto* group = object->AddComponent<CustomLayoutGroup>();
-    group->customLayoutType = type;
-    group->spacing = spacing;
-    if (type == CustomLayoutGroup::CustomLayoutType::Horizontal) {
-        group->anchorType = CustomLayoutGroup::AnchorType::Bot_or_Left;
-    }
-    return group;
-}
-
 // A line of pieces centred in the card, as wide as they are together.
 GameObject* CentredLine(GameObject* content, const std::string& name, float height) {
     GameObject* line = content->CreateChild(name);
     line->Transform().SetAnchored({0.5f, 0}, {0, 0}, {100, height}, {0.5f, 0});
-    Stack(line, CustomLayoutGroup::CustomLayoutType::Horizontal, 14);
+    UiBuilder::Stack(line, CustomLayoutGroup::CustomLayoutType::Horizontal, 14);
     return line;
 }
 
@@ -114,7 +103,7 @@ ItemFormBig* ItemCardBuilder::Build(GameObject* parent) {
     BuildRequirements(content, *card);
     BuildButton(content, *card);
 
-    auto* layout = Stack(content, CustomLayoutGroup::CustomLayoutType::Vertical, Spacing);
+    auto* layout = UiBuilder::Stack(content, CustomLayoutGroup::CustomLayoutType::Vertical, Spacing);
     layout->offset1 = sizes.margin;
     layout->offset2 = sizes.margin;
     layout->ignoreObjects.emplace_back(content->Find("Close"));
@@ -195,7 +184,7 @@ void ItemCardBuilder::BuildPrices(GameObject* content, ItemFormBig& card) {
 void ItemCardBuilder::BuildRequirements(GameObject* content, ItemFormBig& card) {
     GameObject* list = content->CreateChild("Requirements");
     UiBuilder::HangFromTop(list->Transform(), Sizes().margin, Sizes().margin, 0);
-    Stack(list, CustomLayoutGroup::CustomLayoutType::Vertical, LinesSpacing)
+    UiBuilder::Stack(list, CustomLayoutGroup::CustomLayoutType::Vertical, LinesSpacing)
         ->needReinitiateEachTime = true;
     Text* title = UiBuilder::Label(list, "Title", "", Sizes().lineFont, Colours().month, true);
     title->align = HAlign::Left;

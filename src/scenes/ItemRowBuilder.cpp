@@ -34,17 +34,6 @@ GameObject* Strip(GameObject* parent, const std::string& name, float left, float
     return object;
 }
 
-CustomLayoutGroup* Stack(GameObject* object, CustomLayoutGroup::CustomLayoutType type,
-                         float spacing) {
-    auto* group = object->AddComponent<CustomLayoutGroup>();
-    group->customLayoutType = type;
-    group->spacing = spacing;
-    if (type == CustomLayoutGroup::CustomLayoutType::Horizontal) {
-        group->anchorType = CustomLayoutGroup::AnchorType::Bot_or_Left;
-    }
-    return group;
-}
-
 // A piece of a horizontal line: hung from the left, centred on the line.
 void InLine(GameObject* object, float width, float height) {
     object->Transform().SetAnchored({0, 0.5f}, {0, 0}, {width, height}, {0, 0.5f});
@@ -61,7 +50,7 @@ Text* LineLabel(GameObject* parent, const std::string& name, Color colour, bool 
 GameObject* LineGroup(GameObject* parent, const std::string& name) {
     GameObject* group = parent->CreateChild(name);
     InLine(group, 100, PricesHeight);
-    Stack(group, CustomLayoutGroup::CustomLayoutType::Horizontal, GroupSpacing);
+    UiBuilder::Stack(group, CustomLayoutGroup::CustomLayoutType::Horizontal, GroupSpacing);
     return group;
 }
 
@@ -80,7 +69,7 @@ std::vector<ItemFormLittle*> ItemRowBuilder::BuildItemList(GameObject* content,
                                                            const std::vector<Item*>& items) {
     auto* list = content->GetComponent<CustomLayoutGroup>();
     if (list == nullptr) {
-        list = Stack(content, CustomLayoutGroup::CustomLayoutType::Vertical, Sizes().gap);
+        list = UiBuilder::Stack(content, CustomLayoutGroup::CustomLayoutType::Vertical, Sizes().gap);
         list->offset1 = Sizes().gap;
         list->offset2 = Sizes().gap;
         // The rows lay themselves out when their texts change.
@@ -125,7 +114,7 @@ ItemFormLittle* ItemRowBuilder::BuildItemRow(GameObject* parent, Item& item) {
     BuildButton(row, *form, item);
 
     // The row grows with its texts; everything else keeps its place.
-    auto* layout = Stack(row, CustomLayoutGroup::CustomLayoutType::Vertical, 0);
+    auto* layout = UiBuilder::Stack(row, CustomLayoutGroup::CustomLayoutType::Vertical, 0);
     layout->minSize = sizes.minHeight;
     layout->needCheckChildsPrefferTextes = false;
     for (const auto& child : row->Children()) {
@@ -186,7 +175,7 @@ GameObject* ItemRowBuilder::BuildTexts(GameObject* row, ItemFormLittle& form) {
     const auto& sizes = Sizes();
     GameObject* texts = Strip(row, "Texts", sizes.textLeft,
                               2 * sizes.margin + sizes.buttonWidth, sizes.minHeight);
-    auto* layout = Stack(texts, CustomLayoutGroup::CustomLayoutType::Vertical, TextsSpacing);
+    auto* layout = UiBuilder::Stack(texts, CustomLayoutGroup::CustomLayoutType::Vertical, TextsSpacing);
     layout->offset1 = TextsPadding;
     layout->offset2 = TextsPadding;
 
@@ -226,7 +215,7 @@ void ItemRowBuilder::BuildDescription(GameObject* texts, ItemFormLittle& form) {
 void ItemRowBuilder::BuildPrices(GameObject* texts, ItemFormLittle& form, const Item& item) {
     GameObject* prices = texts->CreateChild("Prices");
     prices->Transform().SetAnchored({0, 0}, {0, 0}, {100, PricesHeight}, {0, 0});
-    Stack(prices, CustomLayoutGroup::CustomLayoutType::Horizontal, PricesSpacing);
+    UiBuilder::Stack(prices, CustomLayoutGroup::CustomLayoutType::Horizontal, PricesSpacing);
 
     GameObject* price = LineGroup(prices, "Price");
     LineIcon(price, "Coin", Sprites().money);

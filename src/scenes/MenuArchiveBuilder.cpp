@@ -27,14 +27,6 @@ GameObject* Layer(GameObject* canvas, const std::string& name) {
     return layer;
 }
 
-Text* LeftLabel(GameObject* parent, const std::string& name, float size, Color color, bool bold,
-                float x, float y, float w, float h) {
-    Text* label = UiBuilder::Label(parent, name, "", size, color, bold);
-    label->align = HAlign::Left;
-    MenuUi::Place(&label->gameObject(), x, y, w, h);
-    return label;
-}
-
 }  // namespace
 
 GameObject* MenuArchiveBuilder::BuildShared(GameObject* layer, ArchiveForm& form,
@@ -80,7 +72,7 @@ MenuReachedItemForm* MenuArchiveBuilder::BuildRow(GameObject* content, const std
     Image* icon = UiBuilder::Picture(&row->gameObject(), "Icon", "");
     MenuUi::Place(&icon->gameObject(), 16, 10, 90, 90);
     form->Icon = icon;
-    form->NameText = LeftLabel(&row->gameObject(), "Name", 40, look.text, false, 130, 0,
+    form->NameText = MenuUi::LeftLabel(&row->gameObject(), "Name", 40, look.text, false, 130, 0,
                                InnerWidth - 150, RowHeight);
     return form;
 }
@@ -123,17 +115,17 @@ LoseArchiveForm* MenuArchiveBuilder::BuildLose(GameObject* canvas) {
     head->gameObject().Transform().Stretch(20, 20, 20, 20);
     form->headImage = head;
     const float textLeft = Inset + 280;
-    form->nameText = LeftLabel(card, "Name", 58, Palette::Gold(), true, textLeft, 130, 580, 80);
+    form->nameText = MenuUi::LeftLabel(card, "Name", 58, Palette::Gold(), true, textLeft, 130, 580, 80);
     Text* born = MenuUi::KeyLabel(card, "BornCaption", "MenuBorn", 36, Palette::Mist());
     born->align = HAlign::Left;
     MenuUi::Place(&born->gameObject(), textLeft, 230, 200, 56);
     form->dateBirth =
-        LeftLabel(card, "Born", 42, Color::White(), false, textLeft + 200, 230, 360, 56);
+        MenuUi::LeftLabel(card, "Born", 42, Color::White(), false, textLeft + 200, 230, 360, 56);
     Text* died = MenuUi::KeyLabel(card, "DiedCaption", "MenuDied", 36, Palette::Mist());
     died->align = HAlign::Left;
     MenuUi::Place(&died->gameObject(), textLeft, 296, 200, 56);
     form->dateDeath =
-        LeftLabel(card, "Died", 42, Color::White(), false, textLeft + 200, 296, 360, 56);
+        MenuUi::LeftLabel(card, "Died", 42, Color::White(), false, textLeft + 200, 296, 360, 56);
 
     const struct {
         const char* name;

@@ -19,14 +19,6 @@ constexpr float ButtonWidth = 230;
 constexpr float ButtonHeight = 110;
 constexpr float ButtonFontSize = 38;
 
-Text* LeftLabel(GameObject* parent, const std::string& name, float fontSize, Color color, bool bold,
-                float x, float y, float w, float h) {
-    Text* label = UiBuilder::Label(parent, name, "", fontSize, color, bold);
-    label->align = HAlign::Left;
-    MenuUi::Place(&label->gameObject(), x, y, w, h);
-    return label;
-}
-
 Text* KeyCaption(GameObject* parent, const std::string& name, const std::string& key, float x,
                  float y, float w) {
     Text* caption = MenuUi::KeyLabel(parent, name, key, 34, Palette::Mist());
@@ -41,7 +33,7 @@ Text* Chip(GameObject* parent, const std::string& name, const std::string& icon,
     MenuUi::Place(&chip->gameObject(), x, 175, w, 80);
     MenuUi::Place(&UiBuilder::Picture(&chip->gameObject(), "Icon", icon)->gameObject(), 12, 12, 56,
                   56);
-    Text* value = LeftLabel(&chip->gameObject(), "Value", 42, Color::White(), true, 78, 0, w - 88, 80);
+    Text* value = MenuUi::LeftLabel(&chip->gameObject(), "Value", 42, Color::White(), true, 78, 0, w - 88, 80);
     value->wrap = false;
     value->fit = TextFit::Shrink;
     value->minFontSize = 30;
@@ -82,12 +74,12 @@ void MenuCardBuilder::Build(GameObject& root, Weak<GameObject> loading) {
     Image* head = UiBuilder::Picture(&halo->gameObject(), "Head", "");
     head->gameObject().Transform().Stretch(18, 18, 18, 18);
     card->HeadImage = head;
-    card->Name = LeftLabel(&root, "Name", 54, Palette::Gold(), true, TextLeft, 34, 560, 70);
+    card->Name = MenuUi::LeftLabel(&root, "Name", 54, Palette::Gold(), true, TextLeft, 34, 560, 70);
     card->Name->wrap = false;
     card->Name->fit = TextFit::Shrink;  // a long name stays on its line
     card->Name->minFontSize = 34;
     KeyCaption(&root, "AgeCaption", "Age", TextLeft, 108, 190);
-    card->Age = LeftLabel(&root, "Age", 40, Color::White(), true, TextLeft + 190, 108, 200, 50);
+    card->Age = MenuUi::LeftLabel(&root, "Age", 40, Color::White(), true, TextLeft + 190, 108, 200, 50);
 
     Button* remove =
         UiBuilder::SymbolButton(&root, "Delete", "✕", Palette::Track(), Palette::Heart());
@@ -111,10 +103,10 @@ void MenuCardBuilder::Build(GameObject& root, Weak<GameObject> loading) {
     GameObject* finished = Face(&root, "Archive");
     KeyCaption(finished, "BornCaption", "MenuBorn", TextLeft, 165, 190);
     card->Date =
-        LeftLabel(finished, "Born", 40, Color::White(), false, TextLeft + 190, 165, 300, 50);
+        MenuUi::LeftLabel(finished, "Born", 40, Color::White(), false, TextLeft + 190, 165, 300, 50);
     KeyCaption(finished, "DiedCaption", "MenuDied", TextLeft, 220, 190);
     card->DateDeath =
-        LeftLabel(finished, "Died", 40, Color::White(), false, TextLeft + 190, 220, 300, 50);
+        MenuUi::LeftLabel(finished, "Died", 40, Color::White(), false, TextLeft + 190, 220, 300, 50);
     Button* epitaph = MenuUi::KeyButton(finished, "Epitaph", "MenuEpitaph", Palette::Gold(),
                                         Palette::Deep(), ButtonFontSize);
     MenuUi::Place(&epitaph->gameObject(), ButtonLeft, PicturesTop - 5, ButtonWidth, ButtonHeight);

@@ -12,6 +12,13 @@ void MenuUi::Place(GameObject* object, float x, float y, float w, float h) {
     object->Transform().SetAnchored({0, 0}, {x, y}, {w, h}, {0, 0});
 }
 
+Text* MenuUi::LeftLabel(GameObject* parent, const std::string& name, float fontSize, Color color, bool bold,
+                        float x, float y, float w, float h) {
+    Text* label = UiBuilder::LeftLabel(parent, name, fontSize, color, bold);
+    Place(&label->gameObject(), x, y, w, h);
+    return label;
+}
+
 Text* MenuUi::KeyLabel(GameObject* parent, const std::string& name, const std::string& key,
                        float fontSize, Color color, bool bold) {
     Text* label =

@@ -19,6 +19,9 @@ public:
 
     // Places an object at a rectangle of its parent given by top-left and size.
     static void Place(platform::GameObject* object, float x, float y, float w, float h);
+    // An empty left-aligned label placed from the top-left.
+    static platform::Text* LeftLabel(platform::GameObject* parent, const std::string& name, float fontSize,
+                                     platform::Color color, bool bold, float x, float y, float w, float h);
     // A label whose text follows the key in the current language.
     static platform::Text* KeyLabel(platform::GameObject* parent, const std::string& name,
                                     const std::string& key, float fontSize,

@@ -30,14 +30,10 @@ const Color Veil{0, 0, 0, 0.62f};
 const Color SwitchOff = Color::FromHex("#0A1622");
 const Color Knob = Color::FromHex("#F4F7FA");
 
-Text* ButtonLabel(Button* button) {
-    return button->gameObject().Find("Label")->GetComponent<Text>();
-}
-
 Button* KeyedButton(GameObject* parent, const std::string& name, const std::string& key,
                     Color face) {
     Button* button = UiBuilder::TextButton(parent, name, "", face);
-    UiBuilder::Localize(ButtonLabel(button), key);
+    UiBuilder::Localize(UiBuilder::ButtonLabel(button), key);
     return button;
 }
 
@@ -99,7 +95,7 @@ void SettingsPanelBuilder::BuildCard(GameObject* panel, Settings& settings) {
 
     Button* close = UiBuilder::TextButton(face, "Close", "\xC3\x97", Palette::Slate());
     close->gameObject().Transform().SetAnchored({1, 0}, {-40, 40}, {130, 130}, {1, 0});
-    ButtonLabel(close)->fontSize = 80;
+    UiBuilder::ButtonLabel(close)->fontSize = 80;
     close->onClick.AddListener(&settings, [s = &settings] { s->ClickBack(); });
 
     GameObject* list = face->CreateChild("Rows");
@@ -177,7 +173,7 @@ void SettingsPanelBuilder::BuildLanguageRow(GameObject* list, Settings& settings
         Button* button = KeyedButton(face, choice.name, choice.key, Palette::Slate());
         button->gameObject().Transform().SetAnchored({0.5f, 1}, {choice.x, -24}, {330, 110},
                                                      {0.5f, 1});
-        ButtonLabel(button)->fontSize = SmallButtonFont;
+        UiBuilder::ButtonLabel(button)->fontSize = SmallButtonFont;
         const Language language = choice.language;
         button->onClick.AddListener(&settings,
                                     [s = &settings, language] { s->ClickLanguage(language); });
@@ -198,7 +194,7 @@ GameObject* SettingsPanelBuilder::BuildVariant(GameObject* card, const std::stri
     variant->Transform().SetAnchored({0.5f, 1}, {0, -60}, {RowWidth, 150}, {0.5f, 1});
     Button* action = KeyedButton(variant, "Action", key, face);
     action->gameObject().Transform().Stretch();
-    ButtonLabel(action)->fontSize = 50;
+    UiBuilder::ButtonLabel(action)->fontSize = 50;
     variant->SetActive(false);
     return variant;
 }
@@ -221,10 +217,10 @@ void SettingsPanelBuilder::BuildConfirmErase(GameObject* panel, Settings& settin
 
     Button* no = KeyedButton(face, "Keep", "EraseNo", Palette::Slate());
     no->gameObject().Transform().SetAnchored({0.5f, 1}, {-190, -50}, {350, 130}, {0.5f, 1});
-    ButtonLabel(no)->fontSize = SmallButtonFont;
+    UiBuilder::ButtonLabel(no)->fontSize = SmallButtonFont;
     no->onClick.AddListener(&settings, [s = &settings] { s->ClickFBCancel(); });
     Button* yes = KeyedButton(face, "Erase", "EraseYes", Palette::Heart());
     yes->gameObject().Transform().SetAnchored({0.5f, 1}, {190, -50}, {350, 130}, {0.5f, 1});
-    ButtonLabel(yes)->fontSize = SmallButtonFont;
+    UiBuilder::ButtonLabel(yes)->fontSize = SmallButtonFont;
     yes->onClick.AddListener(&settings, [s = &settings] { s->ClickFBConfirm(); });
 }

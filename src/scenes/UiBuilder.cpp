@@ -42,6 +42,24 @@ Text* UiBuilder::Label(GameObject* parent, const std::string& name, const std::s
     return label;
 }
 
+Text* UiBuilder::LeftLabel(GameObject* parent, const std::string& name, float fontSize, Color color, bool bold) {
+    Text* label = Label(parent, name, "", fontSize, color, bold);
+    label->align = HAlign::Left;
+    return label;
+}
+
+Text* UiBuilder::ButtonLabel(Button* button) { return button->gameObject().Find("Label")->GetComponent<Text>(); }
+
+CustomLayoutGroup* UiBuilder::Stack(GameObject* object, CustomLayoutGroup::CustomLayoutType type, float spacing) {
+    auto* group = object->AddComponent<CustomLayoutGroup>();
+    group->customLayoutType = type;
+    group->spacing = spacing;
+    if (type == CustomLayoutGroup::CustomLayoutType::Horizontal) {
+        group->anchorType = CustomLayoutGroup::AnchorType::Bot_or_Left;
+    }
+    return group;
+}
+
 Image* UiBuilder::Picture(GameObject* parent, const std::string& name, const std::string& sprite) {
     Image* image = Panel(parent, name, Color::White());
     image->sprite = sprite;

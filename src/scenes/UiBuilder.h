@@ -8,6 +8,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "ui/CustomLayoutGroup.h"
 
 // The pieces the scene builders put screens together from: what a scene
 // editor would place by hand.
@@ -22,6 +23,14 @@ public:
                                  const std::string& text, float fontSize,
                                  platform::Color color = platform::Color::White(),
                                  bool bold = false);
+    // An empty label aligned to the left, for a value set later.
+    static platform::Text* LeftLabel(platform::GameObject* parent, const std::string& name, float fontSize,
+                                     platform::Color color, bool bold);
+    // The label of a text button.
+    static platform::Text* ButtonLabel(platform::Button* button);
+    // Stacks an object's children; a horizontal line starts at the left.
+    static CustomLayoutGroup* Stack(platform::GameObject* object, CustomLayoutGroup::CustomLayoutType type,
+                                    float spacing);
     // A picture from data/art, drawn in white (untinted) and kept in shape.
     static platform::Image* Picture(platform::GameObject* parent, const std::string& name,
                                     const std::string& sprite);

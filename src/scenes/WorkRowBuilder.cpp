@@ -61,18 +61,11 @@ GameObject* Strip(GameObject* parent, const std::string& name, float height, flo
 
 CustomLayoutGroup* Stack(GameObject* object, float spacing, float offset1 = 0,
                          float offset2 = 0) {
-    auto* group = object->AddComponent<CustomLayoutGroup>();
-    group->spacing = spacing;
+    auto* group = UiBuilder::Stack(object, CustomLayoutGroup::CustomLayoutType::Vertical, spacing);
     group->offset1 = offset1;
     group->offset2 = offset2;
     group->needCheckChildsPrefferTextes = false;
     return group;
-}
-
-Text* LeftLabel(GameObject* parent, const std::string& name, float font, Color color, bool bold) {
-    Text* label = UiBuilder::Label(parent, name, "", font, color, bold);
-    label->align = HAlign::Left;
-    return label;
 }
 
 Image* IconHalo(GameObject* row, float rowHeight) {
@@ -172,7 +165,7 @@ WorkSectionController* WorkRowBuilder::BuildSection(GameObject* content, int sec
                                   true);
     step->gameObject().Transform().SetAnchored({0, 0.5f}, {Margin, 0}, {60, TitleHeight},
                                                {0, 0.5f});
-    Text* name = LeftLabel(&title->gameObject(), "Name", TitleFont, Color::White(), true);
+    Text* name = UiBuilder::LeftLabel(&title->gameObject(), "Name", TitleFont, Color::White(), true);
     name->wrap = false;
     name->gameObject().Transform().Stretch(Margin + 70, 0, Margin, 4);
     UiBuilder::Localize(name, "WorkSection" + number);
@@ -192,10 +185,10 @@ void WorkRowBuilder::BuildSectionTexts(GameObject* root, WorkSectionController& 
         card->color = Palette::Night();
         card->cornerRadius = 24;
         card->raycastTarget = false;
-        Text* caption = LeftLabel(group, "Caption", DescriptionFont, Palette::Gold(), true);
+        Text* caption = UiBuilder::LeftLabel(group, "Caption", DescriptionFont, Palette::Gold(), true);
         caption->gameObject().Transform().Stretch(Margin, 10, Margin, TextHeight - 50);
         UiBuilder::Localize(caption, additional ? "WorkSectionSideNow" : "WorkSectionMainNow");
-        Text* text = LeftLabel(group, "Description", DescriptionFont, Palette::Mist(), false);
+        Text* text = UiBuilder::LeftLabel(group, "Description", DescriptionFont, Palette::Mist(), false);
         text->valign = VAlign::Top;
         text->gameObject().Transform().Stretch(Margin, 52, Margin, 8);
         group->SetActive(false);
@@ -218,7 +211,7 @@ void WorkRowBuilder::BuildMap(GameObject* root, WorkSectionController& controlle
     card->raycastTarget = false;
     Image* lock = UiBuilder::Picture(map, "Lock", LockSprite);
     lock->gameObject().Transform().SetAnchored({0, 0.5f}, {Margin + 10, 0}, {110, 110}, {0, 0.5f});
-    Text* text = LeftLabel(map, "Text", InfoFont, Palette::Mist(), false);
+    Text* text = UiBuilder::LeftLabel(map, "Text", InfoFont, Palette::Mist(), false);
     text->gameObject().Transform().Stretch(Margin + 150, 10, Margin, 10);
     UiBuilder::Localize(text, "WorkSectionLocked");
     controller.mapPartGO = map;
@@ -233,7 +226,7 @@ void WorkRowBuilder::BuildWorks(GameObject* root, int section, WorkSectionContro
     }
     const std::vector<Work*> side = WorksOf(ItemsController::WorksAdditional, section);
     if (!side.empty()) {
-        Text* title = LeftLabel(Strip(works, "SideTitle", SideTitleHeight), "Label", InfoFont,
+        Text* title = UiBuilder::LeftLabel(Strip(works, "SideTitle", SideTitleHeight), "Label", InfoFont,
                                 Palette::Gold(), true);
         title->gameObject().Transform().Stretch(Margin, 14, Margin, 0);
         title->valign = VAlign::Bottom;
@@ -256,7 +249,7 @@ WorkFormLittle* WorkRowBuilder::BuildWorkRow(GameObject* parent, Work& work) {
     face->onClick.AddListener(form, [form] { form->ClickForm(); });
     form->Icon = IconHalo(row, WorkRowHeight);
 
-    Text* name = LeftLabel(row, "Name", NameFont, Color::White(), true);
+    Text* name = UiBuilder::LeftLabel(row, "Name", NameFont, Color::White(), true);
     name->valign = VAlign::Bottom;
     name->lineSpacing = 0.9f;
     name->gameObject().Transform().Stretch(TextLeft, 8, StatusWidth + 2 * Margin,
@@ -266,7 +259,7 @@ WorkFormLittle* WorkRowBuilder::BuildWorkRow(GameObject* parent, Work& work) {
     form->Name = localized;
 
     Coin(row, TextLeft, 112);
-    Text* salary = LeftLabel(row, "Salary", InfoFont, Palette::Gold(), true);
+    Text* salary = UiBuilder::LeftLabel(row, "Salary", InfoFont, Palette::Gold(), true);
     salary->wrap = false;
     salary->gameObject().Transform().SetAnchored({0, 0}, {TextLeft + SmallIcon + 10, 106},
                                                  {260, 52}, {0, 0});
@@ -350,7 +343,7 @@ StudyFormLittle* WorkRowBuilder::BuildStudyRow(GameObject* parent, Study& study)
 
 // Name, what it teaches, the fee and the months it takes.
 void WorkRowBuilder::BuildStudyInfo(GameObject* row, StudyFormLittle& form) {
-    Text* name = LeftLabel(row, "Name", NameFont, Color::White(), true);
+    Text* name = UiBuilder::LeftLabel(row, "Name", NameFont, Color::White(), true);
     name->valign = VAlign::Bottom;
     name->lineSpacing = 0.9f;
     name->gameObject().Transform().Stretch(TextLeft, 6, StatusWidth + 2 * Margin,
@@ -359,7 +352,7 @@ void WorkRowBuilder::BuildStudyInfo(GameObject* row, StudyFormLittle& form) {
     localizedName->localizeType = LocalizeType::Items;
     form.Name = localizedName;
 
-    Text* description = LeftLabel(row, "Description", DescriptionFont, Palette::Mist(), false);
+    Text* description = UiBuilder::LeftLabel(row, "Description", DescriptionFont, Palette::Mist(), false);
     description->valign = VAlign::Top;
     // Two lines above the fee: a longer text at some screen scales shrinks.
     description->fit = TextFit::Shrink;
@@ -371,7 +364,7 @@ void WorkRowBuilder::BuildStudyInfo(GameObject* row, StudyFormLittle& form) {
 
     const float bottom = StudyRowHeight - 62;
     Coin(row, TextLeft, bottom + 4);
-    Text* fee = LeftLabel(row, "CostMonth", InfoFont, Palette::Gold(), true);
+    Text* fee = UiBuilder::LeftLabel(row, "CostMonth", InfoFont, Palette::Gold(), true);
     fee->wrap = false;
     fee->gameObject().Transform().SetAnchored({0, 0}, {TextLeft + SmallIcon + 10, bottom},
                                               {170, 48}, {0, 0});
@@ -379,7 +372,7 @@ void WorkRowBuilder::BuildStudyInfo(GameObject* row, StudyFormLittle& form) {
 
     GameObject* months = row->CreateChild("Months");
     months->Transform().SetAnchored({0, 0}, {TextLeft + 230, bottom}, {300, 48}, {0, 0});
-    Text* caption = LeftLabel(months, "Caption", InfoFont, Palette::Mist(), false);
+    Text* caption = UiBuilder::LeftLabel(months, "Caption", InfoFont, Palette::Mist(), false);
     caption->wrap = false;
     caption->fit = TextFit::Shrink;  // "Ещё месяцев:" is wider than the English caption
     caption->minFontSize = 24;
