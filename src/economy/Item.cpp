@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "advertising/AdsController.h"
+#include "advertising/PetAds.h"
 #include "core/Player.h"
 #include "economy/ItemsController.h"
 #include "economy/Study.h"
@@ -12,16 +12,6 @@ namespace {
 bool IsFirstStudyCompleted() {
     const auto& studies = ItemsController::Studies;
     return !studies.empty() && studies.front()->IsComplited();
-}
-
-// Whether enough advertisements were watched for a pet unlocked by them.
-bool AreAdsWatched(ItemType type) {
-    switch (type) {
-        case ItemType::Cat: return AdsController::CatAds() >= AdsController::CatAdsMax;
-        case ItemType::Dog: return AdsController::DogAds() >= AdsController::DogAdsMax;
-        case ItemType::Parrot: return AdsController::ParrotAds() >= AdsController::ParrotAdsMax;
-        default: return true;
-    }
 }
 
 }  // namespace
@@ -37,7 +27,8 @@ std::string Item::textGetKey() const {
 bool Item::IsAvailableToBuy() const {
     if (isPremium) return true;
     if (itemType == ItemType::Car && !IsFirstStudyCompleted()) return false;
-    if (ByAds) return AreAdsWatched(itemType);
+    // Only pets are unlocked by advertisements.
+    if (ByAds) return !IsPet(itemType) || PetAds::Of(itemType).Done();
     const int price = Cost() > 0 ? Cost() : costMonth;
     return Player::Money() >= price;
 }

@@ -15,3 +15,5 @@ std::string ItemTypeName(ItemType type) {
     if (code < 0 || code >= static_cast<int>(Names.size())) return std::to_string(code);
     return std::string(Names[code]);
 }
+
+bool IsPet(ItemType type) { return type == ItemType::Cat || type == ItemType::Dog || type == ItemType::Parrot; }

@@ -18,3 +18,6 @@ enum class ItemType : int {
 // The member's name; a code outside the enumeration reads as its decimal
 // number.
 std::string ItemTypeName(ItemType type);
+
+// A cat, a dog or a parrot.
+bool IsPet(ItemType type);

@@ -1,6 +1,7 @@
 #include "economy/ItemsController.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "core/Player.h"
@@ -108,49 +109,33 @@ void ItemsController::UseCatalogue(const Catalogue& catalogue) {
     Moods = catalogue.Moods;
 }
 
+const ItemsController::Kind* ItemsController::KindOf(ItemType type) {
+    using C = ItemsController;
+    static const std::array<Kind, 8> kinds{{
+        {&C::Clothes, &C::currentClothIndex, &C::ClothChanged},
+        {&C::Cars, &C::currentCarIndex, &C::CarChanged},
+        {&C::Homes, &C::currentHomeIndex, &C::HomeChanged},
+        {&C::Foods, &C::currentFoodIndex, &C::FoodChanged},
+        {&C::Families, &C::currentFamilyIndex, &C::FamilyChanged},
+        {&C::Cats, &C::currentCatIndex, &C::CatChanged},
+        {&C::Dogs, &C::currentDogIndex, &C::DogChanged},
+        {&C::Parrots, &C::currentParrotIndex, &C::ParrotChanged},
+    }};
+    const auto at = static_cast<std::size_t>(type);
+    return at < kinds.size() ? &kinds[at] : nullptr;
+}
+
 const std::vector<Item*>& ItemsController::GetItems(ItemType type) {
     static const std::vector<Item*> none;
-    switch (type) {
-        case ItemType::Cloth: return Clothes;
-        case ItemType::Car: return Cars;
-        case ItemType::Home: return Homes;
-        case ItemType::Food: return Foods;
-        case ItemType::Family: return Families;
-        case ItemType::Cat: return Cats;
-        case ItemType::Dog: return Dogs;
-        case ItemType::Parrot: return Parrots;
-    }
-    return none;
+    const Kind* kind = KindOf(type);
+    return kind == nullptr ? none : *kind->items;
 }
 
 // Current choices.
 
 int* ItemsController::CurrentItemIndex(ItemType type) {
-    switch (type) {
-        case ItemType::Cloth: return &currentClothIndex;
-        case ItemType::Car: return &currentCarIndex;
-        case ItemType::Home: return &currentHomeIndex;
-        case ItemType::Food: return &currentFoodIndex;
-        case ItemType::Family: return &currentFamilyIndex;
-        case ItemType::Cat: return &currentCatIndex;
-        case ItemType::Dog: return &currentDogIndex;
-        case ItemType::Parrot: return &currentParrotIndex;
-    }
-    return nullptr;
-}
-
-platform::Event<>& ItemsController::ItemEvent(ItemType type) {
-    switch (type) {
-        case ItemType::Cloth: return ClothChanged;
-        case ItemType::Car: return CarChanged;
-        case ItemType::Home: return HomeChanged;
-        case ItemType::Food: return FoodChanged;
-        case ItemType::Family: return FamilyChanged;
-        case ItemType::Cat: return CatChanged;
-        case ItemType::Dog: return DogChanged;
-        case ItemType::Parrot: return ParrotChanged;
-    }
-    return ClothChanged;
+    const Kind* kind = KindOf(type);
+    return kind == nullptr ? nullptr : &(this->*(kind->index));
 }
 
 Item* ItemsController::CurrentItem(ItemType type) {
@@ -176,7 +161,7 @@ void ItemsController::CurrentItem(ItemType type, Item* item) {
     if (!self->needActions) return;
     SaveManager::SaveCurrentIndex(type, newIndex);
     OnSetItem(current);
-    ItemEvent(type).Raise();
+    KindOf(type)->changed->Raise();
 }
 
 void ItemsController::ShowPet(const platform::Weak<platform::Image>& image,

@@ -189,8 +189,15 @@ protected:
 private:
     static Item* CurrentItem(ItemType type);
     static void CurrentItem(ItemType type, Item* item);
+    // Each kind's catalogue list, current index and change event, in one
+    // table by ItemType; null for a value outside the enumeration.
+    struct Kind {
+        std::vector<Item*>* items;
+        int ItemsController::*index;
+        platform::Event<>* changed;
+    };
+    static const Kind* KindOf(ItemType type);
     int* CurrentItemIndex(ItemType type);
-    static platform::Event<>& ItemEvent(ItemType type);
     void SetStudySlot(int& index, Study* study, const char* slot);
     void ChangeWork(bool isAdditional, Work* work);
     // The per-life state of the save being played, read straight into the records.

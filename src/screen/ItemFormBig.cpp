@@ -56,10 +56,6 @@ bool IsPremiumWear(const Item& item) {
     }
 }
 
-bool IsPet(ItemType type) {
-    return type == ItemType::Cat || type == ItemType::Dog || type == ItemType::Parrot;
-}
-
 }  // namespace
 
 void ItemFormBig::OnEnable() {

@@ -1,6 +1,7 @@
 #include "screen/ItemFormLittle.h"
 
 #include "advertising/AdsController.h"
+#include "advertising/PetAds.h"
 #include "core/F.h"
 #include "core/Player.h"
 #include "economy/Item.h"
@@ -22,30 +23,6 @@ namespace {
 void SetAlpha(LocalizatedText* text, float alpha) {
     if (text == nullptr) return;
     if (platform::Text* label = text->Label()) label->color.a = alpha;
-}
-
-int AdsWatched(ItemType type) {
-    switch (type) {
-        case ItemType::Cat: return AdsController::CatAds();
-        case ItemType::Dog: return AdsController::DogAds();
-        default: return AdsController::ParrotAds();
-    }
-}
-
-int AdsNeeded(ItemType type) {
-    switch (type) {
-        case ItemType::Cat: return AdsController::CatAdsMax;
-        case ItemType::Dog: return AdsController::DogAdsMax;
-        default: return AdsController::ParrotAdsMax;
-    }
-}
-
-AdType AdFor(ItemType type) {
-    switch (type) {
-        case ItemType::Cat: return AdType::Cat;
-        case ItemType::Dog: return AdType::Dog;
-        default: return AdType::Parrot;
-    }
 }
 
 }  // namespace
@@ -94,7 +71,7 @@ void ItemFormLittle::Initiate() {
     if (IsAdItem()) {
         if (platform::Slider* bar = adSlider.Get()) {
             bar->SetMinValue(0);
-            bar->SetMaxValue(static_cast<float>(AdsNeeded(item->itemType)));
+            bar->SetMaxValue(static_cast<float>(PetAds::Of(item->itemType).needed));
         }
     } else if (!item->isPremium) {
         ShowPrice();
@@ -182,8 +159,9 @@ void ItemFormLittle::CheckButton() {
 }
 
 void ItemFormLittle::ShowAdCounter() {
-    const int watched = AdsWatched(item->itemType);
-    float max = static_cast<float>(AdsNeeded(item->itemType));
+    const PetAds ads = PetAds::Of(item->itemType);
+    const int watched = ads.watched;
+    float max = static_cast<float>(ads.needed);
     if (platform::Slider* bar = adSlider.Get()) {
         bar->SetValue(static_cast<float>(watched));
         max = bar->maxValue();
@@ -208,7 +186,7 @@ void ItemFormLittle::SetHead(const std::string& head) {
 
 void ItemFormLittle::ClickButton() {
     if (CurrentFormState == FormState::Future && IsAdItem() && !IsAdAvailable()) {
-        AdsController::ShowAd(AdFor(item->itemType));
+        AdsController::ShowAd(PetAds::Of(item->itemType).ad);
         return;
     }
     ClickForm();

@@ -1,5 +1,8 @@
 #include "screen/UpdateManager.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/EventManager.h"
 #include "core/F.h"
 #include "core/Player.h"
@@ -26,19 +29,6 @@ constexpr ItemType CostedTypes[] = {ItemType::Cloth, ItemType::Car,    ItemType:
                                     ItemType::Food,  ItemType::Family, ItemType::Cat,
                                     ItemType::Dog};
 
-Event<>& HubEvent(ItemType type) {
-    switch (type) {
-        case ItemType::Cloth: return EventManager::ClothChanged;
-        case ItemType::Car: return EventManager::CarChanged;
-        case ItemType::Home: return EventManager::HomeChanged;
-        case ItemType::Food: return EventManager::FoodChanged;
-        case ItemType::Family: return EventManager::FamilyChanged;
-        case ItemType::Cat: return EventManager::CatChanged;
-        case ItemType::Dog: return EventManager::DogChanged;
-        default: return EventManager::ParrotChanged;
-    }
-}
-
 // The cloth and home pictures never go blank: without one the registry's
 // default picture stands in; the other kinds simply hide.
 std::string PictureOf(ItemType type, const Item* current) {
@@ -62,7 +52,7 @@ void UpdateManager::OnEnable() {
         return [this, parts] { stale_.Mark(parts); };
     };
     for (ItemType type : CostedTypes) {
-        KeepWhileEnabled(HubEvent(type).Connect(this, mark(ItemPart(type) | Balance)));
+        KeepWhileEnabled(KindOf(type).changed->Connect(this, mark(ItemPart(type) | Balance)));
     }
     KeepWhileEnabled(EventManager::ParrotChanged.Connect(this, mark(ItemPart(ItemType::Parrot))));
     KeepWhileEnabled(EventManager::StudyChanged.Connect(this, mark(Balance)));
@@ -100,29 +90,28 @@ void UpdateManager::Refresh(unsigned parts) {
     if ((parts & AdPets) != 0) OnAdCompleted();
 }
 
-UpdateManager::ItemForms& UpdateManager::FormsOf(ItemType type) {
-    switch (type) {
-        case ItemType::Cloth: return ClothForms;
-        case ItemType::Car: return CarForms;
-        case ItemType::Home: return HomeForms;
-        case ItemType::Food: return FoodForms;
-        case ItemType::Family: return FamilyForms;
-        case ItemType::Cat: return CatForms;
-        case ItemType::Dog: return DogForms;
-        default: return ParrotForms;
-    }
+const UpdateManager::Kind& UpdateManager::KindOf(ItemType type) {
+    using U = UpdateManager;
+    using E = EventManager;
+    static const std::array<Kind, 8> kinds{{
+        {&U::ClothForms, &U::ClothImages, &E::ClothChanged},
+        {&U::CarForms, &U::CarImages, &E::CarChanged},
+        {&U::HomeForms, &U::HomeImages, &E::HomeChanged},
+        {&U::FoodForms, &U::FoodImages, &E::FoodChanged},
+        {&U::FamilyForms, &U::FamilyImages, &E::FamilyChanged},
+        {&U::CatForms, &U::CatImages, &E::CatChanged},
+        {&U::DogForms, &U::DogImages, &E::DogChanged},
+        {&U::ParrotForms, nullptr, &E::ParrotChanged},
+    }};
+    return kinds[std::min(static_cast<std::size_t>(type), kinds.size() - 1)];
 }
 
+UpdateManager::ItemForms& UpdateManager::FormsOf(ItemType type) { return this->*(KindOf(type).forms); }
+
 UpdateManager::Images& UpdateManager::ImagesOf(ItemType type) {
-    switch (type) {
-        case ItemType::Cloth: return ClothImages;
-        case ItemType::Car: return CarImages;
-        case ItemType::Home: return HomeImages;
-        case ItemType::Food: return FoodImages;
-        case ItemType::Family: return FamilyImages;
-        case ItemType::Cat: return CatImages;
-        default: return DogImages;
-    }
+    static Images none;
+    const Kind& kind = KindOf(type);
+    return kind.images == nullptr ? none : this->*(kind.images);
 }
 
 GameObject* UpdateManager::RowOf(ItemType type, const Item* item) {

@@ -5,6 +5,7 @@
 
 #include "core/Singleton.h"
 #include "economy/ItemType.h"
+#include "platform/events/Event.h"
 #include "platform/render/Geometry.h"
 #include "screen/ScreenRefresh.h"
 
@@ -70,7 +71,8 @@ public:
     void SetBalanceUI();
     void SetSection();
 
-    // The offer rows of an item type (none for a code outside the enumeration).
+    // The offer rows of an item type (the parrot's for a code outside the
+    // enumeration).
     ItemForms& FormsOf(ItemType type);
     // The row of an item or a study on the screen, or null.
     static platform::GameObject* RowOf(ItemType type, const Item* item);
@@ -93,6 +95,15 @@ private:
     // Every part of every work row, their months and buttons.
     static constexpr unsigned WorkRowTexts = 1u << 13;
     static unsigned ItemPart(ItemType type);
+
+    // Each kind's rows, pictures (none for the parrot) and hub event, in one
+    // table by ItemType.
+    struct Kind {
+        ItemForms UpdateManager::*forms;
+        Images UpdateManager::*images;
+        platform::Event<>* changed;
+    };
+    static const Kind& KindOf(ItemType type);
 
     void Refresh(unsigned parts);
     Images& ImagesOf(ItemType type);
