@@ -4,6 +4,7 @@
 #include "platform/app/StateDump.h"
 #include "platform/scene/GameObject.h"
 #include "progression/DailyController.h"
+#include "progression/FreeMoneyController.h"
 #include "progression/GoalController.h"
 #include "progression/GoalForm.h"
 #include "progression/RateUsController.h"
@@ -54,6 +55,12 @@ Json DailySection() {
                 {"open", daily.isActive()}};
 }
 
+Json FreeMoneySection() {
+    if (!FreeMoneyController::HasInstance()) return nullptr;
+    const FreeMoneyController& free = *FreeMoneyController::Instance();
+    return Json{{"value", free.value}, {"presses", free.n}, {"resting", free.IsResting()}};
+}
+
 Json RateUsSection() {
     return Json{{"times_offered", SaveManager::LoadInt(RateUsController::TryCountKey, 0)},
                 {"last_offered",
@@ -69,5 +76,6 @@ Json RateUsSection() {
 void ProgressionDump::Register() {
     platform::StateDump::AddSection("goals", &GoalsSection);
     platform::StateDump::AddSection("daily", &DailySection);
+    platform::StateDump::AddSection("free_money", &FreeMoneySection);
     platform::StateDump::AddSection("rate_us", &RateUsSection);
 }
