@@ -22,7 +22,7 @@ using namespace platform;
 namespace {
 
 constexpr float Margin = 24;
-constexpr float CardTop = 60;
+constexpr float CardTop = 20;
 constexpr float Header = 120;
 constexpr float RowHeight = 210;
 constexpr float RowGap = 16;
@@ -324,10 +324,17 @@ void ProgressionBuilder::BuildButtons(GameObject* lifePage, GoalController& goal
     Place(&parrot->gameObject(), {1, 0}, {16, -16}, {72, 72}, {1, 0});
     parrot->raycastTarget = false;
     daily.ParrotGO = &parrot->gameObject();
-    Image* done = UiBuilder::Picture(lifePage, "DailyDone", "icons/done.svg");
-    Place(&done->gameObject(), {0, 0}, {Margin + 35, 385}, {80, 80}, {0, 0});
-    done->gameObject().SetActive(false);
-    daily.StickGO = &done->gameObject();
+    // In the button's place once the calendar is finished: the calendar, faded, ticked off.
+    Image* finished = UiBuilder::Panel(lifePage, "DailyDone", Palette::Slate().WithAlpha(0.5f), SideButton / 2);
+    Place(&finished->gameObject(), {0, 0}, {Margin, 350}, {SideButton, SideButton}, {0, 0});
+    finished->raycastTarget = false;
+    Image* faded = UiBuilder::Picture(&finished->gameObject(), "Calendar", "icons/daily.svg");
+    faded->gameObject().Transform().Stretch(22, 22, 22, 22);
+    faded->color.a = 0.45f;
+    Image* tick = UiBuilder::Picture(&finished->gameObject(), "Done", "icons/done.svg");
+    Place(&tick->gameObject(), {1, 1}, {10, 10}, {70, 70}, {1, 1});
+    finished->gameObject().SetActive(false);
+    daily.StickGO = &finished->gameObject();
     BuildFreeMoney(lifePage, 530);
 }
 
