@@ -15,6 +15,7 @@
 #include "platform/widgets/Text.h"
 #include "progression/DailyData.h"
 #include "progression/DailyItemForm.h"
+#include "progression/Shown.h"
 #include "shell/LocalizationController.h"
 #include "shell/Settings.h"
 
@@ -27,10 +28,6 @@ namespace {
 
 constexpr int ParrotDayIndex = 3;
 constexpr float ClaimedAlpha = 0.4f;
-
-void SetActive(const platform::Weak<GameObject>& object, bool active) {
-    if (GameObject* o = object.Get()) o->SetActive(active);
-}
 
 std::int64_t DayMoney(const DailyDayData& day) {
     return static_cast<std::int64_t>(day.moneyK * static_cast<float>(ItemsController::BonusMoney()));
@@ -139,11 +136,11 @@ void DailyController::Check() {
         if (isActive() && form != nullptr && form->gameObject().Transform().scale.y <= 1 && !moving_.IsRunning()) {
             moving_ = StartRoutine(MoveC(form, true));
         }
-        SetActive(ReadyGO, true);
-        SetActive(NotReadyGO, false);
+        SetShown(ReadyGO, true);
+        SetShown(NotReadyGO, false);
     } else {
-        SetActive(ReadyGO, false);
-        SetActive(NotReadyGO, true);
+        SetShown(ReadyGO, false);
+        SetShown(NotReadyGO, true);
         const std::string wait = FormatWait(nextDateTime_ - DeviceClock::Now());
         if (platform::Text* text = CountdownText.Get()) text->text = wait;
         if (platform::Text* text = StatusText.Get()) text->text = status + "  " + wait;
@@ -157,14 +154,14 @@ void DailyController::Open() {
     for (int i = 0; i < static_cast<int>(Forms.size()) && i < Days; ++i) {
         if (DailyItemForm* form = Forms[i].Get()) form->Initiate(data.days[i].stat, DayMoney(data.days[i]));
     }
-    SetActive(FieldGO, true);
+    SetShown(FieldGO, true);
     DailyItemForm* form = CurrentForm();
     if (isReady() && form != nullptr && !moving_.IsRunning() && form->gameObject().Transform().scale.y <= 1) {
         moving_ = StartRoutine(MoveC(form, true));
     }
 }
 
-void DailyController::Close() { SetActive(FieldGO, false); }
+void DailyController::Close() { SetShown(FieldGO, false); }
 
 platform::Routine DailyController::MoveC(DailyItemForm* form, bool toCentre) {
     const int index = static_cast<int>(std::find_if(Forms.begin(), Forms.end(), [form](const auto& f) {
@@ -177,15 +174,13 @@ platform::Routine DailyController::MoveC(DailyItemForm* form, bool toCentre) {
     const Vec2 scaleFrom = toCentre ? v1 : big;
     const Vec2 scaleTo = toCentre ? big : v1;
     platform::RectTransform& rect = form->gameObject().Transform();
-    if (platform::GameObject* button = form->GetButton.Get() ? &form->GetButton.Get()->gameObject() : nullptr) {
-        button->SetActive(false);
-    }
+    if (platform::Button* button = form->GetButton.Get()) button->gameObject().SetActive(false);
     if (toCentre) {
         SetBack(form, false, 1);
         if (GameObject* overlay = Overlay.Get()) overlay->SetAsLastSibling();
         form->gameObject().SetAsLastSibling();
     } else {
-        SetActive(Overlay, false);
+        SetShown(Overlay, false);
     }
     for (double t = 0; t < animationTime; t += platform::GameTime::DeltaTime()) {
         const float k = static_cast<float>(t / animationTime);
@@ -196,7 +191,7 @@ platform::Routine DailyController::MoveC(DailyItemForm* form, bool toCentre) {
     rect.anchoredPosition = to;
     rect.scale = scaleTo;
     if (toCentre) {
-        SetActive(Overlay, true);
+        SetShown(Overlay, true);
         if (platform::Button* button = form->GetButton.Get()) button->gameObject().SetActive(true);
         SetBack(form, true, 1);
     }
@@ -204,7 +199,7 @@ platform::Routine DailyController::MoveC(DailyItemForm* form, bool toCentre) {
 
 void DailyController::CheckParrot() {
     const bool parrot = IsParrot();
-    SetActive(ParrotGO, parrot);
+    SetShown(ParrotGO, parrot);
     if (static_cast<int>(Forms.size()) == Days && parrotDayLayout_.size() == 3) {
         DailyItemForm& day4 = *Forms[ParrotDayIndex].Get();
         const DailyItemForm& day3 = *Forms[ParrotDayIndex - 1].Get();
@@ -213,10 +208,10 @@ void DailyController::CheckParrot() {
         Apply(day4.Holder, holder);
         Apply(day4.StatHolder, parrot ? LayoutOf(day3.StatHolder) : parrotDayLayout_[1]);
         Apply(day4.MoneyHolder, parrot ? LayoutOf(day3.MoneyHolder) : parrotDayLayout_[2]);
-        SetActive(day4.ParrotImage, !parrot);
+        SetShown(day4.ParrotImage, !parrot);
     }
     const GameObject* button = DailyButton.Get();
-    if (button != nullptr && !button->ActiveSelf()) SetActive(StickGO, true);
+    if (button != nullptr && !button->ActiveSelf()) SetShown(StickGO, true);
 }
 
 DailyController::Layout DailyController::LayoutOf(const platform::Weak<GameObject>& object) {
@@ -233,8 +228,8 @@ void DailyController::Apply(const platform::Weak<GameObject>& object, Layout lay
 
 void DailyController::Finish() {
     CheckParrot();
-    SetActive(DailyButton, false);
-    SetActive(StickGO, true);
+    SetShown(DailyButton, false);
+    SetShown(StickGO, true);
     StopAllRoutines();
     SetEnabled(false);
 }
@@ -260,12 +255,12 @@ void DailyController::Get() {
     Day(day_ + 1);
     if (IsFinished()) {
         Close();
-        SetActive(Overlay, false);
+        SetShown(Overlay, false);
         Finish();
         return;
     }
     SetFormBack();
     NextDateTime(DeviceClock::Now().AddSeconds(WaitSeconds(addSecond)));
-    SetActive(Overlay, false);
+    SetShown(Overlay, false);
     Check();
 }

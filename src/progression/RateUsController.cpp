@@ -8,6 +8,7 @@
 #include "platform/time/DeviceClock.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "progression/Shown.h"
 #include "shell/LocalizatedText.h"
 
 using platform::DeviceClock;
@@ -17,10 +18,6 @@ namespace {
 
 constexpr int StarCount = 5;
 constexpr int GoodFrom = 4;
-
-void SetActive(const platform::Weak<GameObject>& object, bool active) {
-    if (GameObject* o = object.Get()) o->SetActive(active);
-}
 
 void SetKey(const platform::Weak<LocalizatedText>& text, const std::string& key) {
     if (LocalizatedText* label = text.Get()) label->SetText(key);
@@ -63,12 +60,12 @@ platform::Routine RateUsController::ShowC() {
     SaveManager::SaveInt(TryCountKey, tryCount);
     lastMessageDate = DeviceClock::Now();
     SaveManager::SaveDate(MessageDateKey, lastMessageDate);
-    SetActive(StartGO, true);
-    SetActive(BadGO, false);
-    SetActive(GoodGO, false);
+    SetShown(StartGO, true);
+    SetShown(BadGO, false);
+    SetShown(GoodGO, false);
     if (Star >= GoodFrom) ClickStar(Star);
     ShowStorePage();
-    SetActive(FieldGO, true);
+    SetShown(FieldGO, true);
 }
 
 // With no page in the settings the button says so instead of leading nowhere.
@@ -78,19 +75,19 @@ void RateUsController::ShowStorePage() {
     SetKey(RateButtonText, hasPage ? "RateButton" : "RateNoStorePage");
 }
 
-void RateUsController::Close() { SetActive(FieldGO, false); }
+void RateUsController::Close() { SetShown(FieldGO, false); }
 
 void RateUsController::ClickStar(int star) {
     if (star < 1 || star > StarCount) return;
     Star = star;
     SaveManager::SaveInt(StarKey, star);
-    SetActive(StartGO, false);
+    SetShown(StartGO, false);
     for (int i = 0; i < StarCount; ++i) {
         if (platform::Image* image = StarImages[i].Get()) image->sprite = i < star ? StarChosen : StarCommon;
     }
     const bool good = star >= GoodFrom;
-    SetActive(BadGO, !good);
-    SetActive(GoodGO, good);
+    SetShown(BadGO, !good);
+    SetShown(GoodGO, good);
     SetKey(Text, good ? "RateTextGood" : "RateTextBad");
 }
 
