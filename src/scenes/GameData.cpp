@@ -4,6 +4,8 @@
 #include "economy/DebuffManager.h"
 #include "economy/ItemsController.h"
 #include "persistence/ArtController.h"
+#include "progression/DailyData.h"
+#include "progression/GoalCatalogue.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
 #include "shell/LocalizationController.h"
@@ -12,6 +14,8 @@ void GameData::LoadAll() {
     LocalizationController::LoadTables();
     ItemsController::LoadCatalogue();
     DebuffManager::LoadDebuffs();
+    GoalCatalogue::Load();
+    DailyData::Load();
     ArtController::LoadRegistry();
     LifeTuning::Load();
     GameScreenStyle::Get();

@@ -11,6 +11,8 @@
 #include "end_of_life/WinChecker.h"
 #include "persistence/SaveManager.h"
 #include "platform/app/StateReset.h"
+#include "progression/DailyData.h"
+#include "progression/GoalCatalogue.h"
 #include "screen/StudyFormLittle.h"
 #include "shell/LocalizationController.h"
 
@@ -47,6 +49,8 @@ void GameReset::Run() {
     static const Catalogue none;
     ItemsController::UseCatalogue(none);
     DebuffManager::UnloadDebuffs();
+    GoalCatalogue::Unload();
+    DailyData::Unload();
     SaveManager::CurrentSaveIndex(-1);
     WinChecker::needOpenSaveIndexAfterLoad = -1;
     AdsController::isAdAvailable = true;

@@ -19,6 +19,7 @@
 #include "scenes/GameScreenBuilder.h"
 #include "scenes/MessagePanelBuilder.h"
 #include "scenes/Palette.h"
+#include "scenes/ProgressionBuilder.h"
 #include "scenes/QuickPanelBuilder.h"
 #include "scenes/SceneVeilBuilder.h"
 #include "scenes/SettingsPanelBuilder.h"
@@ -64,6 +65,7 @@ void GameScene::Build(Scene& scene) {
     if (GameObject* revivalAd = gameOver->FieldGO->Find("Content/AdOffer/Button")) {
         ads->RegisterDisableIfNoAds(revivalAd->GetComponent<Button>());
     }
+    ProgressionBuilder::Build(canvas);
     AdScreenBuilder::BuildNoAdsNotice(canvas, *ads);
     SettingsPanelBuilder::Build(scene);
     SceneVeilBuilder::Build(scene);

@@ -2,6 +2,8 @@
 
 #include "phone/MessageController.h"
 #include "platform/input/Input.h"
+#include "progression/DailyController.h"
+#include "progression/GoalController.h"
 #include "screen/FinancesTab.h"
 #include "screen/ItemFormBig.h"
 #include "screen/SubTab.h"
@@ -24,6 +26,16 @@ ItemFormBig* OpenCard() {
 
 SubTab* OpenSubTabPanel() {
     return SubTab::HasInstance() && SubTab::Instance()->isActive() ? SubTab::Instance() : nullptr;
+}
+
+DailyController* OpenDaily() {
+    return DailyController::HasInstance() && DailyController::Instance()->isActive() ? DailyController::Instance()
+                                                                                      : nullptr;
+}
+
+GoalController* OpenGoals() {
+    return GoalController::HasInstance() && GoalController::Instance()->isActive() ? GoalController::Instance()
+                                                                                    : nullptr;
 }
 
 }  // namespace
@@ -49,17 +61,22 @@ void BackController::CloseMessageAndFocus() {
 
 void BackController::DoBack() {
     CloseMessageAndFocus();
-    if (FinancesTab* finances = OpenFinances()) {
+    if (DailyController* daily = OpenDaily()) {
+        daily->Close();
+    } else if (FinancesTab* finances = OpenFinances()) {
         finances->Close();
     } else if (ItemFormBig* card = OpenCard()) {
         card->ClickClose();
     } else if (SubTab* subTab = OpenSubTabPanel()) {
         subTab->Hide();
+    } else if (GoalController* goals = OpenGoals()) {
+        goals->Close();
     }
 }
 
 void BackController::OpenSubTab() {
     CloseMessageAndFocus();
+    if (DailyController* daily = OpenDaily()) daily->Close();
     if (FinancesTab* finances = OpenFinances()) finances->Close();
     if (ItemFormBig* card = OpenCard()) card->ClickClose();
 }

@@ -16,6 +16,7 @@
 #include "shell/LocalizatedText.h"
 #include "shell/Settings.h"
 #include "ui/RTSizeController.h"
+#include "progression/RateUsController.h"
 
 using platform::GameObject;
 
@@ -94,6 +95,9 @@ void StudyFormLittle::CheckOrdinary() {
     SetState(FormState::Future);
 }
 
+// Completing the fourth study or a later one invites a rating.
+constexpr int LaterStudyIndex = 3;
+
 void StudyFormLittle::SetState(FormState state) {
     if (state == FormState::Past && needDisableOnComplite) {
         gameObject().SetActive(false);
@@ -111,6 +115,9 @@ void StudyFormLittle::SetState(FormState state) {
         SetShown(AvailableGO, false);
     }
     currentFormState = state;
+    if (state == FormState::Past && gameObject().SiblingIndex() >= LaterStudyIndex && RateUsController::HasInstance()) {
+        RateUsController::Instance()->Open();
+    }
     if (RTSizeController* size = sizeController.Get()) size->Check();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/MediationService.h"
 #include "platform/services/ServicesConfig.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/time/DeviceClock.h"
 #include "platform/time/GameTime.h"
 #include "platform/widgets/InputField.h"
@@ -66,6 +67,7 @@ void StateReset::ResetEngine() {
     MediationService::Reset();
     ClearMediationEvents();
     ServicesConfig::Reset();
+    UrlOpener::Reset();
     Input::Reset();
     InputField::ClearFocus();
     UiSystem::SetScreenSize(UiSystem::DefaultWidth, UiSystem::DefaultHeight);

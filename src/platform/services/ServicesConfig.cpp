@@ -71,6 +71,19 @@ void ReadMediation(const Json& section, ServicesConfig& config) {
     ReadNumber(section, "videoSeconds", 0.1, Hour, false, config.videoSeconds, problems);
 }
 
+void ReadStore(const Json& root, ServicesConfig& config) {
+    const Json* store = Member(root, "store");
+    if (store == nullptr) return;
+    const Json* url = store->is_object() ? Member(*store, "pageUrl") : nullptr;
+    if (url == nullptr) {
+        config.storeProblems.push_back("store.pageUrl is missing");
+    } else if (!url->is_string() || !ServicesConfig::IsStoreUrl(url->get<std::string>())) {
+        config.storeProblems.push_back("store.pageUrl is not an https:// or market:// address");
+    } else {
+        config.storePageUrl = url->get<std::string>();
+    }
+}
+
 }  // namespace
 
 ServicesConfig ServicesConfig::Read(const std::filesystem::path& file) {
@@ -85,6 +98,7 @@ ServicesConfig ServicesConfig::Read(const std::filesystem::path& file) {
         config.problems.push_back(file.string() + " is not a JSON object");
         return config;
     }
+    ReadStore(root, config);
     const Json* mediation = Member(root, "mediation");
     if (mediation == nullptr || !mediation->is_object()) {
         config.problems.push_back("the \"mediation\" section is missing");
@@ -105,8 +119,10 @@ const ServicesConfig& ServicesConfig::Current() {
     if (!Loaded()) {
         const std::filesystem::path path = DefaultPath();
         Loaded() = Read(path);
-        for (const std::string& problem : Loaded()->problems) {
-            DebugLog::Warning("Services settings (" + path.string() + "): " + problem);
+        for (const auto* list : {&Loaded()->problems, &Loaded()->storeProblems}) {
+            for (const std::string& problem : *list) {
+                DebugLog::Warning("Services settings (" + path.string() + "): " + problem);
+            }
         }
     }
     return *Loaded();
@@ -127,6 +143,14 @@ bool ServicesConfig::IsAdUnitId(const std::string& text) {
     return text.size() == AdUnitIdLength && std::all_of(text.begin(), text.end(), [](char c) {
                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
            });
+}
+
+bool ServicesConfig::IsStoreUrl(const std::string& text) {
+    const bool known = text.rfind("https://", 0) == 0 || text.rfind("market://", 0) == 0;
+    if (!known || text.size() > MaxUrlLength || text.find("://") + 3 >= text.size()) return false;
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return c > ' ' && c < 127 && c != '"' && c != '\\' && c != '<' && c != '>' && c != '`';
+    });
 }
 
 }  // namespace platform

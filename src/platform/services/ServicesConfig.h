@@ -22,10 +22,14 @@ public:
     double loadDelaySeconds = 0;
     double failureRate = 0;
     double videoSeconds = DefaultVideoSeconds;
+    // The game's page in the app store (store.pageUrl); empty when not set.
+    std::string storePageUrl;
     // One line per missing or malformed value; empty when all are usable.
     std::vector<std::string> problems;
 
     bool IsValid() const { return problems.empty(); }
+    // A malformed store page leaves it unset; the advertisements do not depend on it.
+    std::vector<std::string> storeProblems;
 
     // Reads and checks a file; a missing or unreadable file is one problem.
     static ServicesConfig Read(const std::filesystem::path& file);
@@ -41,6 +45,9 @@ public:
 
     static bool IsSdkKey(const std::string& text);
     static bool IsAdUnitId(const std::string& text);
+    static constexpr std::size_t MaxUrlLength = 2048;
+    // An https:// or market:// address of printable characters, no spaces or quotes.
+    static bool IsStoreUrl(const std::string& text);
 };
 
 }  // namespace platform
