@@ -15,7 +15,6 @@
 #include "platform/widgets/Text.h"
 #include "progression/DailyData.h"
 #include "progression/DailyItemForm.h"
-#include "progression/Shown.h"
 #include "shell/LocalizationController.h"
 #include "shell/Settings.h"
 

@@ -8,7 +8,6 @@
 #include "platform/time/DeviceClock.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
-#include "progression/Shown.h"
 #include "shell/LocalizatedText.h"
 
 using platform::DeviceClock;
