@@ -1,11 +1,10 @@
 #include "lives_menu/SaveForm.h"
 
-#include <cmath>
-
 #include "core/F.h"
 #include "lives_menu/Menu.h"
 #include "persistence/ArtController.h"
 #include "persistence/SaveManager.h"
+#include "platform/prefs/StoredValue.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "shell/LocalizationController.h"
@@ -35,8 +34,10 @@ void SetItemOrHide(const platform::Weak<platform::Image>& image, ItemType type, 
     }
 }
 
+// Out of range (never so in play) it shows as a dash, never as a wrapped number.
 std::string WholeNumber(float value) {
-    return std::to_string(static_cast<long long>(std::floor(value)));
+    const auto whole = platform::StoredValue::FloorToInteger(value);
+    return whole ? std::to_string(*whole) : "-";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "end_of_life/GameOver.h"
 #include "end_of_life/WinChecker.h"
 #include "persistence/ArtController.h"
+#include "persistence/SaveFailNotice.h"
 #include "phone/MessageController.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/AdScreenBuilder.h"
@@ -23,6 +24,7 @@
 #include "scenes/SceneVeilBuilder.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/StatusPanelBuilder.h"
+#include "scenes/MenuUi.h"
 #include "scenes/UiBuilder.h"
 #include "shell/LocalizationController.h"
 
@@ -65,6 +67,19 @@ void GameScene::Build(Scene& scene) {
         ads->RegisterDisableIfNoAds(revivalAd->GetComponent<Button>());
     }
     AdScreenBuilder::BuildNoAdsNotice(canvas, *ads);
+    BuildSaveFail(canvas);
     SettingsPanelBuilder::Build(scene);
     SceneVeilBuilder::Build(scene);
+}
+
+// A strip over the top of the screen that leaves the play below it free.
+void GameScene::BuildSaveFail(GameObject* canvas) {
+    Image* strip = UiBuilder::Panel(canvas, "SaveFail", Palette::Slate(), 30);
+    strip->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -40}, {1000, 170}, {0.5f, 1});
+    strip->raycastTarget = false;
+    Text* message = MenuUi::KeyLabel(&strip->gameObject(), "Message", "MenuSaveFail", 40,
+                                     Color::White());
+    message->gameObject().Transform().Stretch(30, 10, 30, 10);
+    strip->gameObject().SetActive(false);
+    canvas->CreateChild("SaveFailNotice")->AddComponent<SaveFailNotice>()->target = &strip->gameObject();
 }

@@ -2,6 +2,8 @@
 
 #include "lives_menu/Menu.h"
 #include "persistence/ArtController.h"
+#include "persistence/SaveFailNotice.h"
+#include "persistence/StoreNoticeText.h"
 #include "platform/app/App.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Toggle.h"
@@ -65,7 +67,8 @@ void MenuScene::Build(Scene& scene) {
     BuildDeleteConfirm(canvas, *menu);
     BuildSaveFail(canvas, *menu);
     loading->SetAsLastSibling();
-    if (!App::StartupNotice().empty()) BuildNotice(canvas, App::StartupNotice());
+    const std::string notice = StoreNoticeText::For(App::StartupNotice());
+    if (!notice.empty()) BuildNotice(canvas, notice);
 }
 
 void MenuScene::BuildMain(GameObject* canvas, Menu& menu) {
@@ -211,6 +214,7 @@ void MenuScene::BuildSaveFail(GameObject* canvas, Menu& menu) {
     close->onClick.AddListener(close, [&menu] { menu.ClickCloseSaveFail(); });
     menu.SaveFailGO = panel;
     panel->SetActive(false);
+    canvas->CreateChild("SaveFailNotice")->AddComponent<SaveFailNotice>()->target = panel;
 }
 
 GameObject* MenuScene::BuildLoading(GameObject* canvas) {
