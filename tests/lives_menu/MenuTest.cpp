@@ -173,6 +173,38 @@ TEST_F(MenuTest, ATypedNameIsKeptAsItIs) {
     EXPECT_FALSE(SaveManager::LoadPlayerNameIsKey(0));
 }
 
+// Only text can be typed: broken bytes and control characters are dropped,
+// and a name of only spaces counts as none.
+TEST_F(MenuTest, TheNameFieldTakesOnlyPlainText) {
+    Menu* menu = OpenMenu();
+    menu->ClickOpenNewGame();
+    platform::InputField& field = *menu->NameField;
+    for (const char* typed : {"V", "\xFF", "\xC3", "\x07", "\n", "\x7F", "\xC2\x85", "é", "\xED\xA0\x80"}) {
+        field.Type(typed);
+    }
+    EXPECT_EQ(field.text(), "Vé");
+
+    field.SetText("   ");
+    menu->ClickNewGameStart();
+    EXPECT_TRUE(SaveManager::LoadPlayerNameIsKey(0));
+    EXPECT_NE(SaveManager::LoadPlayerName(0), "   ");
+}
+
+// A count of lives no menu could walk, and stats no card could show.
+TEST_F(MenuTest, StoredValuesOutOfRangeNeitherStallNorWrap) {
+    SaveManager::SavesCount(2147483647);
+    SaveManager::SavePlayerName("Ann", 0);
+    SaveManager::SavePlayerName("Bob", 5);
+    SaveManager::SavePlayerHealth(3e38f, 5);
+    SaveManager::SavePlayerMood(-3e38f, 5);
+    Menu* menu = OpenMenu();
+
+    EXPECT_EQ(Listed(menu->ContinuePool), (std::vector<int>{5, 0}));
+    SaveForm* card = CardOf(*menu, 5);
+    EXPECT_EQ(card->Health->text, "-");
+    EXPECT_EQ(card->Mood->text, "-");
+}
+
 TEST_F(MenuTest, TheTutorialSwitchStartsOnOnlyBeforeTheFirstLife) {
     for (const auto& [stored, on] : {std::pair{-1, true}, {0, true}, {1, false}}) {
         if (stored < 0) {
