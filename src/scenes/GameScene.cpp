@@ -72,10 +72,10 @@ void GameScene::Build(Scene& scene) {
     SceneVeilBuilder::Build(scene);
 }
 
-// A strip over the top of the screen that leaves the play below it free.
+// A strip below the hero, over nothing that takes taps; taps pass through it.
 void GameScene::BuildSaveFail(GameObject* canvas) {
     Image* strip = UiBuilder::Panel(canvas, "SaveFail", Palette::Slate(), 30);
-    strip->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -40}, {1000, 170}, {0.5f, 1});
+    strip->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 1270}, {1000, 170}, {0.5f, 0});
     strip->raycastTarget = false;
     Text* message = MenuUi::KeyLabel(&strip->gameObject(), "Message", "MenuSaveFail", 40,
                                      Color::White());
