@@ -36,6 +36,11 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LIFE_KEY = re.compile(r"^Save index (\d+) ")
 FRAMES_OF_PLAY = 40
+# The step each ack of a round ends, by its number within the round.
+PHASES = ["start", "menu", "new life", *["play"] * FRAMES_OF_PLAY, "back in the menu", "erase"]
+# The acks after which a targeted kill comes: the new life, its first
+# frames, the way back to the menu, the erase.
+TARGETED = [1, 2, 2 + FRAMES_OF_PLAY, 3 + FRAMES_OF_PLAY]
 
 
 def round_script(work, round_number, greet):
@@ -114,9 +119,25 @@ def compare(ack, disk):
     """(lives lost, frames rolled back) of the disk against the ack."""
     acked = {key: entry["value"] for key, entry in ack.items()}
     lost = len(lives(acked) - lives(disk))
-    behind = max(0, acked.get("SoakFrame", 0) - disk.get("SoakFrame", 0))
+    # Counted in acks: a counter from an earlier round misses all of this one's.
+    now, then = acked.get("SoakFrame", 0), disk.get("SoakFrame", 0)
+    behind = max(0, now - then) if now // 1000 == then // 1000 else now % 1000
     undone = len(erased(acked) - erased(disk))
     return lost, behind + undone
+
+
+def wait_for_ack(work, number, game, most=5.0):
+    """Waits until ack `number` of the round is written whole."""
+    until = time.monotonic() + most
+    path = os.path.join(work, f"ack-{number % 2}.json")
+    while time.monotonic() < until and game.poll() is None:
+        try:
+            with open(path, encoding="utf-8", errors="replace") as f:
+                if json.load(f)["store"]["SoakFrame"]["value"] % 1000 >= number:
+                    return
+        except (ValueError, KeyError, OSError):
+            pass
+        time.sleep(0.0005)
 
 
 def set_aside_files(data_dir):
@@ -130,11 +151,24 @@ def start(args, data_dir, env):
 
 
 def timed_round(args, data_dir, work, env):
-    """How long a whole round takes here, unkilled."""
+    """How long a whole round takes here, unkilled, and how long after its
+    start each ack came."""
     began = time.monotonic()
     game = start(args, data_dir, env)
-    game.communicate(round_script(work, 0, False).encode())
-    return time.monotonic() - began
+    game.stdin.write(round_script(work, 0, False).encode())
+    game.stdin.close()
+    acks = {}
+    while game.poll() is None:
+        ack = last_ack(work)
+        if ack is not None:
+            acks.setdefault(ack["SoakFrame"]["value"] % 1000, time.monotonic() - began)
+        time.sleep(0.0005)
+    if game.returncode != 0:
+        sys.exit(f"kill_soak: an unkilled round ended with {game.returncode}; run it by hand: "
+                 f"{' '.join(game.args)}")
+    length = time.monotonic() - began
+    acks[len(PHASES)] = length
+    return length, acks
 
 
 def main():
@@ -152,9 +186,10 @@ def main():
     data_dir = os.path.join(work, "store")
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy",
                COINSPIRE_SERVICES=os.path.join(ROOT, "tests", "support", "services-instant.json"))
-    length = timed_round(args, data_dir, work, env)
+    length, ack_times = timed_round(args, data_dir, work, env)
 
     unreadable = lives_lost = rolled_back = kills = 0
+    killed_after = {}
     greet = False
     seen_aside = set_aside_files(data_dir)
     round_number = 0
@@ -165,8 +200,18 @@ def main():
         game = start(args, data_dir, env)
         game.stdin.write(round_script(work, round_number, greet).encode())
         game.stdin.flush()
-        time.sleep(rng.uniform(0, 0.95 * length))
-        if game.poll() is None:
+        # Half the kills fall anywhere in the round, half into the steps that
+        # write most at once: the new life and the erase from the menu.
+        if rng.random() < 0.5:
+            time.sleep(rng.uniform(0, 0.95 * length))
+        else:
+            target = rng.choice(TARGETED)
+            wait_for_ack(work, target, game)
+            # Somewhere in the step that comes next.
+            step = ack_times.get(target + 1, length) - ack_times.get(target, 0)
+            time.sleep(rng.uniform(0, max(step, 0.001)))
+        killed = game.poll() is None
+        if killed:
             game.send_signal(signal.SIGKILL)
             kills += 1
         game.wait()
@@ -181,6 +226,9 @@ def main():
             unreadable += 1
             print(f"round {round_number}: the store is unreadable", file=sys.stderr)
             continue
+        phase = PHASES[ack["SoakFrame"]["value"] % 1000] if ack else "start"
+        if killed:
+            killed_after[phase] = killed_after.get(phase, 0) + 1
         if ack is None:
             continue  # killed before the first ack
         lost, behind = compare(ack, disk)
@@ -191,6 +239,8 @@ def main():
 
     print(f"seed {seed}: {kills} kills in {round_number} rounds of {length:.2f} s; "
           f"stores unreadable {unreadable}, lives lost {lives_lost}, frames rolled back {rolled_back}")
+    print("last step done before the kill: " +
+          ", ".join(f"{phase} {killed_after.get(phase, 0)}" for phase in dict.fromkeys(PHASES)))
     if args.keep:
         print(f"kept: {work}")
     else:
