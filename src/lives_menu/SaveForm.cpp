@@ -25,13 +25,17 @@ void SetPicture(const platform::Weak<platform::Image>& image, const std::string&
     shown->color.a = visible ? 1 : 0;
 }
 
-// Car, cat, dog and family: nothing shows for none.
+// Car, cat, dog and family: nothing shows for none, nor for an index the
+// catalogue does not have.
 void SetItemOrHide(const platform::Weak<platform::Image>& image, ItemType type, int index) {
-    if (index < 0) {
-        SetPicture(image, "", false);
-    } else {
-        SetPicture(image, ArtController::GetSprite(type, index));
-    }
+    const std::string sprite = index < 0 ? std::string() : ArtController::GetSprite(type, index);
+    SetPicture(image, sprite, !sprite.empty());
+}
+
+// Clothes and home always show: the first one for none or an unknown index.
+std::string SpriteOr(ItemType type, int index, const std::string& first) {
+    const std::string sprite = index < 0 ? std::string() : ArtController::GetSprite(type, index);
+    return sprite.empty() ? first : sprite;
 }
 
 // Out of range (never so in play) it shows as a dash, never as a wrapped number.
@@ -116,13 +120,9 @@ void SaveForm::ShowTexts() {
 void SaveForm::SetSprites() {
     const ArtPictures& art = *ArtController::Instance();
     SetPicture(HeadImage, ArtController::GetHead(age, health, mood, false));
-    SetPicture(ClothImage, CurrentClothIndex < 0
-                               ? art.Cloth0
-                               : ArtController::GetSprite(ItemType::Cloth, CurrentClothIndex));
+    SetPicture(ClothImage, SpriteOr(ItemType::Cloth, CurrentClothIndex, art.Cloth0));
     SetItemOrHide(CarImage, ItemType::Car, CurrentCarIndex);
-    SetPicture(HomeImage, CurrentHomeIndex < 0
-                              ? art.Home0
-                              : ArtController::GetSprite(ItemType::Home, CurrentHomeIndex));
+    SetPicture(HomeImage, SpriteOr(ItemType::Home, CurrentHomeIndex, art.Home0));
     SetItemOrHide(FamilyImage, ItemType::Family, CurrentFamilyIndex);
     SetItemOrHide(CatImage, ItemType::Cat, CurrentCatIndex);
     SetItemOrHide(DogImage, ItemType::Dog, CurrentDogIndex);

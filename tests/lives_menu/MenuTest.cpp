@@ -197,12 +197,16 @@ TEST_F(MenuTest, StoredValuesOutOfRangeNeitherStallNorWrap) {
     SaveManager::SavePlayerName("Bob", 5);
     SaveManager::SavePlayerHealth(3e38f, 5);
     SaveManager::SavePlayerMood(-3e38f, 5);
+    SaveManager::SaveCurrentIndex(ItemType::Cloth, 2147483647, 5);
+    SaveManager::SaveCurrentIndex(ItemType::Car, 99999, 5);
     Menu* menu = OpenMenu();
 
     EXPECT_EQ(Listed(menu->ContinuePool), (std::vector<int>{5, 0}));
     SaveForm* card = CardOf(*menu, 5);
     EXPECT_EQ(card->Health->text, "-");
     EXPECT_EQ(card->Mood->text, "-");
+    EXPECT_EQ(card->ClothImage->sprite, ArtController::Loaded().Cloth0);
+    EXPECT_EQ(card->CarImage->color.a, 0);
 }
 
 TEST_F(MenuTest, TheTutorialSwitchStartsOnOnlyBeforeTheFirstLife) {
