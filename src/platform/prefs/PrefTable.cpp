@@ -59,22 +59,81 @@ bool HasOurColumns(sqlite3* db) {
     return names == std::vector<std::string>{"key", "kind", "value"};
 }
 
-// Keys just past every key that starts as `after` does, longest prefix
-// first: each jumps over a wider part of the table.
-std::vector<std::string> JumpsPast(const std::string& after) {
+// Where to go on from `last` (the last key read) when the next read fails:
+// forward, keys just past every key that starts as `last` does; backward,
+// keys just below them. Longest prefix first: each jumps over a wider part.
+std::vector<std::string> JumpsPast(const std::string& last, bool forward) {
     std::vector<std::string> jumps;
-    for (std::size_t length = after.size(); length > 0; --length) {
-        std::string prefix = after.substr(0, length);
-        auto& last = reinterpret_cast<unsigned char&>(prefix.back());
-        if (last == 0xFF) continue;
-        ++last;
+    for (std::size_t length = last.size(); length > 0; --length) {
+        std::string prefix = last.substr(0, length);
+        if (!forward) {
+            if (length < last.size()) jumps.push_back(std::move(prefix));
+            continue;
+        }
+        auto& end = reinterpret_cast<unsigned char&>(prefix.back());
+        if (end == 0xFF) continue;
+        ++end;
         jumps.push_back(std::move(prefix));
-    }
-    if (after.empty()) {
-        for (int first = 1; first <= 0xFF; ++first) jumps.emplace_back(1, static_cast<char>(first));
     }
     return jumps;
 }
+
+// Reads key after key in one direction, jumping past what cannot be read.
+class Walk {
+public:
+    Walk(sqlite3* db, MemoryPrefStore& into, bool forward)
+        : into_(into),
+          forward_(forward),
+          first_(db, forward ? "SELECT key, kind, value FROM prefs ORDER BY key LIMIT 1"
+                             : "SELECT key, kind, value FROM prefs ORDER BY key DESC LIMIT 1"),
+          next_(db, forward ? "SELECT key, kind, value FROM prefs WHERE key >= ?1 ORDER BY key LIMIT 1"
+                            : "SELECT key, kind, value FROM prefs WHERE key < ?1 ORDER BY key DESC LIMIT 1") {}
+
+    void Run() {
+        if (!first_.Valid() || !next_.Valid()) return;
+        int rc = Step(first_);
+        std::string last;
+        while (rc != SQLITE_DONE) {
+            if (rc == SQLITE_ROW) {
+                last = found_;
+                // Forward, the least key greater than `last`.
+                rc = Seek(forward_ ? last + '\0' : last);
+                continue;
+            }
+            int landed = SQLITE_DONE;  // past every jump that fails, nothing is left to read
+            for (const std::string& jump : JumpsPast(last, forward_)) {
+                const int jumped = Seek(jump);
+                if (jumped == SQLITE_ROW || jumped == SQLITE_DONE) {
+                    landed = jumped;
+                    break;
+                }
+            }
+            rc = landed;
+        }
+    }
+
+private:
+    int Seek(const std::string& from) {
+        next_.Reset();
+        sqlite3_bind_text(next_.Get(), 1, from.data(), static_cast<int>(from.size()), SQLITE_TRANSIENT);
+        return Step(next_);
+    }
+
+    int Step(SqliteStatement& stmt) {
+        const int rc = sqlite3_step(stmt.Get());
+        if (rc == SQLITE_ROW) {
+            found_.assign(ColumnBytes(stmt.Get(), 0));
+            TakeRow(stmt.Get(), into_);
+        }
+        return rc;
+    }
+
+    MemoryPrefStore& into_;
+    bool forward_;
+    SqliteStatement first_;
+    SqliteStatement next_;
+    std::string found_;
+};
 
 }  // namespace
 
@@ -109,41 +168,12 @@ PrefTable::Verdict PrefTable::ReadAll(sqlite3* db, MemoryPrefStore& into) {
     return rc == SQLITE_DONE ? Verdict::Ours : FromError(rc);
 }
 
+// From both ends: a walk stopped by a damaged part in the middle leaves
+// what lies beyond it to the walk from the other end.
 int PrefTable::Recover(sqlite3* db, MemoryPrefStore& into) {
-    SqliteStatement next(db, "SELECT key, kind, value FROM prefs WHERE key >= ?1 ORDER BY key LIMIT 1");
-    if (!next.Valid()) return 0;
-    // Seeks from `from`: the key found, or none at the end or on a failure.
-    auto seek = [&next, &into](const std::string& from, std::string& found) {
-        next.Reset();
-        sqlite3_bind_text(next.Get(), 1, from.data(), static_cast<int>(from.size()), SQLITE_TRANSIENT);
-        const int rc = sqlite3_step(next.Get());
-        if (rc == SQLITE_ROW) {
-            found.assign(ColumnBytes(next.Get(), 0));
-            TakeRow(next.Get(), into);
-        }
-        return rc;
-    };
     const std::size_t before = into.Size();
-    std::string after;
-    std::string found;
-    int rc = seek(after, found);
-    while (rc != SQLITE_DONE) {
-        if (rc == SQLITE_ROW) {
-            after = found;
-            // The least key greater than `after`.
-            rc = seek(after + '\0', found);
-            continue;
-        }
-        int landed = SQLITE_DONE;  // past every jump that fails, nothing is left to read
-        for (const std::string& jump : JumpsPast(after)) {
-            const int jumped = seek(jump, found);
-            if (jumped == SQLITE_ROW || jumped == SQLITE_DONE) {
-                landed = jumped;
-                break;
-            }
-        }
-        rc = landed;
-    }
+    Walk(db, into, true).Run();
+    Walk(db, into, false).Run();
     return static_cast<int>(into.Size() - before);
 }
 

@@ -30,8 +30,9 @@ public:
     // Every row into `into`; rows whose value cannot be taken are skipped
     // with a warning. Ours if the whole table was read.
     static Verdict ReadAll(sqlite3* db, MemoryPrefStore& into);
-    // What can still be read from a damaged table, key by key: where a read
-    // fails the scan jumps past the damaged part. The keys recovered.
+    // What can still be read from a damaged table, key by key, from both
+    // ends: where a read fails the walk jumps past the damaged part. The
+    // keys recovered.
     static int Recover(sqlite3* db, MemoryPrefStore& into);
     // The verdict that an SQLite result code gives.
     static Verdict FromError(int rc);

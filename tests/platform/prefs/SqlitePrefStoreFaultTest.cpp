@@ -193,50 +193,59 @@ TEST_F(SqlitePrefStoreFaultTest, AReadOnlyFolderShowsWhatTheLogHolds) {
     }
 }
 
-// Random bytes over one page in the middle of the table.
+// Random bytes over one page of the table: its first, one in the middle,
+// its last. All but the entries on that page come back.
 TEST_F(SqlitePrefStoreFaultTest, WhatADamagedStoreStillHoldsComesBackKeyByKey) {
     constexpr int Lives = 40;
     constexpr int KeysPerLife = 4;
-    {
-        auto store = OpenStore();
-        for (int life = 0; life < Lives; ++life) {
-            for (int k = 0; k < KeysPerLife; ++k) {
-                store->SetString("Save index " + std::to_string(life) + " Entry " + std::to_string(k),
-                                 std::string(150, static_cast<char>('a' + k)));
-            }
-        }
-        store->SetInt("Saves", Lives);
-    }
     constexpr int Total = Lives * KeysPerLife + 1;
-    const std::uintmax_t pages = fs::file_size(Db()) / 4096;
-    ASSERT_GE(pages, 6u);
-    {
-        std::fstream file(Db(), std::ios::in | std::ios::out | std::ios::binary);
-        std::mt19937 random(7);
-        std::string noise(4096, '\0');
-        for (char& c : noise) c = static_cast<char>(random());
-        file.seekp(static_cast<std::streamoff>(pages / 2) * 4096);
-        file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+    constexpr std::uintmax_t PageSize = 4096;
+    for (const int which : {0, 1, 2}) {
+        SCOPED_TRACE(which);
+        TearDown();
+        SetUp();
+        {
+            auto store = OpenStore();
+            for (int life = 0; life < Lives; ++life) {
+                for (int k = 0; k < KeysPerLife; ++k) {
+                    store->SetString("Save index " + std::to_string(life) + " Entry " + std::to_string(k),
+                                     std::string(150, static_cast<char>('a' + k)));
+                }
+            }
+            store->SetInt("Saves", Lives);
+        }
+        // Page 1 holds the schema and page 2 the table's root; the leaves follow.
+        const std::uintmax_t pages = fs::file_size(Db()) / PageSize;
+        ASSERT_GE(pages, 6u);
+        const std::uintmax_t page = which == 0 ? 3 : which == 1 ? pages / 2 + 1 : pages;
+        {
+            std::fstream file(Db(), std::ios::in | std::ios::out | std::ios::binary);
+            std::mt19937 random(static_cast<unsigned>(page));
+            std::string noise(PageSize, '\0');
+            for (char& c : noise) c = static_cast<char>(random());
+            file.seekp(static_cast<std::streamoff>((page - 1) * PageSize));
+            file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+        }
+        const std::string damaged = ReadBytes(Db());
+
+        auto opened = SqlitePrefStore::Open(dir_);
+        ASSERT_TRUE(opened.store);
+        EXPECT_EQ(opened.notice.kind, StoreNotice::Kind::Recovered) << opened.message;
+        EXPECT_NE(opened.message.find("set aside"), std::string::npos) << opened.message;
+        int recovered = 0;
+        opened.store->ForEach([&recovered](const std::string&, const platform::PrefValue&) { ++recovered; });
+        EXPECT_LT(recovered, Total);
+        EXPECT_GE(recovered, Total - 30) << "a page holds about twenty entries";
+        ASSERT_FALSE(opened.notice.aside.empty());
+        EXPECT_EQ(ReadBytes(dir_ / opened.notice.aside), damaged) << "the damaged file is kept as it was";
+        opened.store.reset();
+
+        auto reopened = SqlitePrefStore::Open(dir_);
+        EXPECT_EQ(reopened.notice.kind, StoreNotice::Kind::None) << reopened.message;
+        int kept = 0;
+        reopened.store->ForEach([&kept](const std::string&, const platform::PrefValue&) { ++kept; });
+        EXPECT_EQ(kept, recovered);
     }
-    const std::string damaged = ReadBytes(Db());
-
-    auto opened = SqlitePrefStore::Open(dir_);
-    ASSERT_TRUE(opened.store);
-    EXPECT_EQ(opened.notice.kind, StoreNotice::Kind::Recovered) << opened.message;
-    EXPECT_NE(opened.message.find("set aside"), std::string::npos) << opened.message;
-    int recovered = 0;
-    opened.store->ForEach([&recovered](const std::string&, const platform::PrefValue&) { ++recovered; });
-    EXPECT_LT(recovered, Total);
-    EXPECT_GE(recovered, Total - 40) << "one page holds about twenty entries";
-    ASSERT_FALSE(opened.notice.aside.empty());
-    EXPECT_EQ(ReadBytes(dir_ / opened.notice.aside), damaged) << "the damaged file is kept as it was";
-    opened.store.reset();
-
-    auto reopened = SqlitePrefStore::Open(dir_);
-    EXPECT_EQ(reopened.notice.kind, StoreNotice::Kind::None) << reopened.message;
-    int kept = 0;
-    reopened.store->ForEach([&kept](const std::string&, const platform::PrefValue&) { ++kept; });
-    EXPECT_EQ(kept, recovered);
 }
 
 struct ForeignCase {
