@@ -43,7 +43,9 @@ TEST_F(StoreNoticeTextTest, EachNoticeNamesItsFileInBothLanguages) {
             EXPECT_EQ(text.find('{') == std::string::npos, notice.subject.find('{') == std::string::npos);
             const std::string& named = notice.aside.empty() ? notice.subject : notice.aside;
             EXPECT_NE(text.find(named), std::string::npos);
-            if (notice.kind == StoreNotice::Kind::Recovered) EXPECT_NE(text.find(": 2"), std::string::npos);
+            if (notice.kind == StoreNotice::Kind::Recovered) {
+                EXPECT_NE(text.find(": 2"), std::string::npos);
+            }
         }
     }
     EXPECT_EQ(StoreNoticeText::For({}), "");

@@ -88,7 +88,7 @@ sqlite3_vfs& Vfs() {
     static sqlite3_vfs vfs = {
         2, static_cast<int>(sizeof(FaultFile)) + System()->szOsFile, System()->mxPathname, nullptr,
         "full-disk", nullptr, Open, Delete, Access, FullPathname, nullptr, nullptr, nullptr, nullptr,
-        Randomness, Sleep, CurrentTime, LastError, CurrentTimeInt64,
+        Randomness, Sleep, CurrentTime, LastError, CurrentTimeInt64, nullptr, nullptr, nullptr,
     };
     return vfs;
 }
