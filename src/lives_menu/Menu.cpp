@@ -66,7 +66,9 @@ void Menu::BuildLists() {
     saveForms.clear();
     ClearPool(ContinuePool);
     ClearPool(ArchivePool);
-    for (int index = SaveManager::SavesCount() - 1; index >= 0; --index) {
+    const std::vector<int> indices = SaveManager::SaveIndices();
+    for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
+        const int index = *it;
         if (!SaveManager::LoadAvailable(index)) continue;
         if (SaveForm* card = CreateCard(index)) saveForms.emplace_back(card);
     }
@@ -131,7 +133,8 @@ void Menu::OpenArchiveAfterLoad() {
 
 void Menu::ClickNewGameStart() {
     std::string name = NameField ? NameField->text() : std::string();
-    const bool nameIsKey = name.empty();
+    // A name of only spaces shows as nothing on the card: it counts as none.
+    const bool nameIsKey = name.find_first_not_of(' ') == std::string::npos;
     if (nameIsKey) name = LocalizationController::GetPlayerNameKey();
     platform::Prefs::SetInt(KEY_TutorComplete, 1);
     SaveManager::StartNewGame();

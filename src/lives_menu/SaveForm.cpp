@@ -1,11 +1,10 @@
 #include "lives_menu/SaveForm.h"
 
-#include <cmath>
-
 #include "core/F.h"
 #include "lives_menu/Menu.h"
 #include "persistence/ArtController.h"
 #include "persistence/SaveManager.h"
+#include "platform/prefs/StoredValue.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "shell/LocalizationController.h"
@@ -26,17 +25,23 @@ void SetPicture(const platform::Weak<platform::Image>& image, const std::string&
     shown->color.a = visible ? 1 : 0;
 }
 
-// Car, cat, dog and family: nothing shows for none.
+// Car, cat, dog and family: nothing shows for none, nor for an index the
+// catalogue does not have.
 void SetItemOrHide(const platform::Weak<platform::Image>& image, ItemType type, int index) {
-    if (index < 0) {
-        SetPicture(image, "", false);
-    } else {
-        SetPicture(image, ArtController::GetSprite(type, index));
-    }
+    const std::string sprite = index < 0 ? std::string() : ArtController::GetSprite(type, index);
+    SetPicture(image, sprite, !sprite.empty());
 }
 
+// Clothes and home always show: the first one for none or an unknown index.
+std::string SpriteOr(ItemType type, int index, const std::string& first) {
+    const std::string sprite = index < 0 ? std::string() : ArtController::GetSprite(type, index);
+    return sprite.empty() ? first : sprite;
+}
+
+// Out of range (never so in play) it shows as a dash, never as a wrapped number.
 std::string WholeNumber(float value) {
-    return std::to_string(static_cast<long long>(std::floor(value)));
+    const auto whole = platform::StoredValue::FloorToInteger(value);
+    return whole ? std::to_string(*whole) : "-";
 }
 
 }  // namespace
@@ -115,13 +120,9 @@ void SaveForm::ShowTexts() {
 void SaveForm::SetSprites() {
     const ArtPictures& art = *ArtController::Instance();
     SetPicture(HeadImage, ArtController::GetHead(age, health, mood, false));
-    SetPicture(ClothImage, CurrentClothIndex < 0
-                               ? art.Cloth0
-                               : ArtController::GetSprite(ItemType::Cloth, CurrentClothIndex));
+    SetPicture(ClothImage, SpriteOr(ItemType::Cloth, CurrentClothIndex, art.Cloth0));
     SetItemOrHide(CarImage, ItemType::Car, CurrentCarIndex);
-    SetPicture(HomeImage, CurrentHomeIndex < 0
-                              ? art.Home0
-                              : ArtController::GetSprite(ItemType::Home, CurrentHomeIndex));
+    SetPicture(HomeImage, SpriteOr(ItemType::Home, CurrentHomeIndex, art.Home0));
     SetItemOrHide(FamilyImage, ItemType::Family, CurrentFamilyIndex);
     SetItemOrHide(CatImage, ItemType::Cat, CurrentCatIndex);
     SetItemOrHide(DogImage, ItemType::Dog, CurrentDogIndex);

@@ -1,9 +1,11 @@
 #include "persistence/SaveManager.h"
 
-#include <charconv>
+#include <algorithm>
+#include <limits>
 
 #include "platform/log/DebugLog.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/StoredValue.h"
 #include "platform/time/DeviceClock.h"
 
 using platform::DateTime;
@@ -23,10 +25,45 @@ DateTime MinDate() { return DateTime::MinValue(); }
 int SaveManager::SavesCount() { return LoadInt(std::string(SavesKey), 0); }
 void SaveManager::SavesCount(int count) { SaveInt(std::string(SavesKey), count); }
 
+// Past the stored count and past every life there is, so no index is ever
+// taken twice; a count out of range is not trusted. Should the indices run
+// out, the lowest one no life holds is taken instead.
 void SaveManager::StartNewGame() {
-    const int count = SavesCount();
-    currentSaveIndex = count;
-    SavesCount(count + 1);
+    const std::vector<int> taken = SaveIndices();
+    std::int64_t next = std::max(SavesCount(), 0);
+    if (!taken.empty()) next = std::max<std::int64_t>(next, taken.back() + std::int64_t{1});
+    if (next <= MaxSaveIndex) {
+        currentSaveIndex = static_cast<int>(next);
+        SavesCount(currentSaveIndex + 1);
+        return;
+    }
+    int free = 0;
+    for (int index : taken) {
+        if (index != free) break;
+        ++free;
+    }
+    currentSaveIndex = free;
+}
+
+std::optional<int> SaveManager::SaveIndexOf(std::string_view key) {
+    constexpr std::string_view Prefix = "Save index ";
+    if (key.substr(0, Prefix.size()) != Prefix) return std::nullopt;
+    key.remove_prefix(Prefix.size());
+    const std::size_t space = key.find(' ');
+    if (space == std::string_view::npos) return std::nullopt;
+    const auto index = platform::StoredValue::ParseInteger(key.substr(0, space), 0, MaxSaveIndex);
+    if (!index) return std::nullopt;
+    return static_cast<int>(*index);
+}
+
+std::vector<int> SaveManager::SaveIndices() {
+    std::vector<int> indices;
+    Prefs::ForEach([&indices](const std::string& key, const platform::PrefValue&) {
+        if (const auto index = SaveIndexOf(key)) indices.push_back(*index);
+    });
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    return indices;
 }
 
 void SaveManager::CheckSaveVersion() {
@@ -75,10 +112,8 @@ void SaveManager::SaveLong(const std::string& key, std::int64_t value) {
 // Present text that is not a whole decimal number reads 0, not the default.
 std::int64_t SaveManager::LoadLong(const std::string& key, std::int64_t def) {
     const std::string text = LoadString(key, std::to_string(def));
-    std::int64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end ? value : 0;
+    return platform::StoredValue::ParseInteger(text, std::numeric_limits<std::int64_t>::min(),
+                                               std::numeric_limits<std::int64_t>::max()).value_or(0);
 }
 void SaveManager::SaveDate(const std::string& key, DateTime value) { SaveLong(key, value.Ticks()); }
 DateTime SaveManager::LoadDate(const std::string& key, DateTime def) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "advertising/AdType.h"
 #include "economy/ItemType.h"
@@ -24,10 +26,17 @@ public:
     static int CurrentSaveIndex() { return currentSaveIndex; }
     static void CurrentSaveIndex(int index) { currentSaveIndex = index; }
     // Slots ever created; it only grows, so save indices are never reused.
+    // The highest save index: the count past it still fits an int.
+    static constexpr int MaxSaveIndex = 2147483646;
     static int SavesCount();
     static void SavesCount(int count);
     // Takes the next save index; writes no entry of the new life.
     static void StartNewGame();
+    // The save indices that have entries in the store, lowest first. Read
+    // from the keys themselves: a stored count is outside input.
+    static std::vector<int> SaveIndices();
+    // The index a key of a life belongs to, if it is one.
+    static std::optional<int> SaveIndexOf(std::string_view key);
     static std::string GetSaveKey(int save);
     // Run each time the menu opens. A store with no lives of the older format
     // is marked current; one that has them is left as it is, so nothing of

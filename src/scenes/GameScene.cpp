@@ -12,6 +12,7 @@
 #include "end_of_life/GameOver.h"
 #include "end_of_life/WinChecker.h"
 #include "persistence/ArtController.h"
+#include "persistence/SaveFailNotice.h"
 #include "phone/MessageController.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/AdScreenBuilder.h"
@@ -24,6 +25,7 @@
 #include "scenes/SceneVeilBuilder.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/StatusPanelBuilder.h"
+#include "scenes/MenuUi.h"
 #include "scenes/UiBuilder.h"
 #include "shell/LocalizationController.h"
 
@@ -67,6 +69,19 @@ void GameScene::Build(Scene& scene) {
     }
     ProgressionBuilder::Build(canvas);
     AdScreenBuilder::BuildNoAdsNotice(canvas, *ads);
+    BuildSaveFail(canvas);
     SettingsPanelBuilder::Build(scene);
     SceneVeilBuilder::Build(scene);
+}
+
+// A strip below the hero, over nothing that takes taps; taps pass through it.
+void GameScene::BuildSaveFail(GameObject* canvas) {
+    Image* strip = UiBuilder::Panel(canvas, "SaveFail", Palette::Slate(), 30);
+    strip->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 1270}, {1000, 170}, {0.5f, 0});
+    strip->raycastTarget = false;
+    Text* message = MenuUi::KeyLabel(&strip->gameObject(), "Message", "MenuSaveFail", 40,
+                                     Color::White());
+    message->gameObject().Transform().Stretch(30, 10, 30, 10);
+    strip->gameObject().SetActive(false);
+    canvas->CreateChild("SaveFailNotice")->AddComponent<SaveFailNotice>()->target = &strip->gameObject();
 }

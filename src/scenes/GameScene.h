@@ -6,4 +6,7 @@
 class GameScene {
 public:
     static void Build(platform::Scene& scene);
+
+private:
+    static void BuildSaveFail(platform::GameObject* canvas);
 };

@@ -2,6 +2,9 @@
 
 #include "lives_menu/Menu.h"
 #include "persistence/ArtController.h"
+#include "persistence/SaveFailNotice.h"
+#include "persistence/StoreNoticeLabel.h"
+#include "persistence/StoreNoticeText.h"
 #include "platform/app/App.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Toggle.h"
@@ -65,7 +68,7 @@ void MenuScene::Build(Scene& scene) {
     BuildDeleteConfirm(canvas, *menu);
     BuildSaveFail(canvas, *menu);
     loading->SetAsLastSibling();
-    if (!App::StartupNotice().empty()) BuildNotice(canvas, App::StartupNotice());
+    if (App::StartupNotice().kind != StoreNotice::Kind::None) BuildNotice(canvas, App::StartupNotice());
 }
 
 void MenuScene::BuildMain(GameObject* canvas, Menu& menu) {
@@ -211,6 +214,7 @@ void MenuScene::BuildSaveFail(GameObject* canvas, Menu& menu) {
     close->onClick.AddListener(close, [&menu] { menu.ClickCloseSaveFail(); });
     menu.SaveFailGO = panel;
     panel->SetActive(false);
+    canvas->CreateChild("SaveFailNotice")->AddComponent<SaveFailNotice>()->target = panel;
 }
 
 GameObject* MenuScene::BuildLoading(GameObject* canvas) {
@@ -232,12 +236,14 @@ GameObject* MenuScene::BuildLoading(GameObject* canvas) {
     return &veil->gameObject();
 }
 
-void MenuScene::BuildNotice(GameObject* canvas, const std::string& message) {
+void MenuScene::BuildNotice(GameObject* canvas, const StoreNotice& notice) {
     GameObject* veil = MenuUi::Dimmer(canvas, "Notice", 0.6f);
     Image* card = UiBuilder::Panel(veil, "Card", Palette::Slate(), 40);
     card->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {0, 0}, {900, 700});
-    Text* text = UiBuilder::Label(&card->gameObject(), "Message", message, 44, Palette::Mist());
+    Text* text = UiBuilder::Label(&card->gameObject(), "Message", StoreNoticeText::For(notice), 44,
+                                  Palette::Mist());
     text->gameObject().Transform().Stretch(60, 60, 60, 240);
+    text->gameObject().AddComponent<StoreNoticeLabel>()->notice = notice;
     Button* ok = UiBuilder::TextButton(&card->gameObject(), "OK", "OK", Palette::Mint());
     ok->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -60}, {420, 140}, {0.5f, 1});
     ok->onClick.AddListener(ok, [veil] {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/prefs/StoreNotice.h"
 #include "platform/scene/Scene.h"
 
 namespace platform {
@@ -23,5 +24,5 @@ private:
     static void BuildDeleteConfirm(platform::GameObject* canvas, Menu& menu);
     static void BuildSaveFail(platform::GameObject* canvas, Menu& menu);
     static platform::GameObject* BuildLoading(platform::GameObject* canvas);
-    static void BuildNotice(platform::GameObject* canvas, const std::string& message);
+    static void BuildNotice(platform::GameObject* canvas, const platform::StoreNotice& notice);
 };

@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(ArchiveCardTest, AWonLifeArrivesWithItsWonCardOpen) {
-    SaveManager::SavesCount(2);
+    MakeLives(2);
     Finish(1, DeathType::Win, 2);
     SaveManager::SaveCurrentIndex("Work", 44, 1);
     SaveManager::SavePlayerName("Vera", 1);
@@ -49,7 +49,7 @@ TEST_F(ArchiveCardTest, AWonLifeArrivesWithItsWonCardOpen) {
 }
 
 TEST_F(ArchiveCardTest, TheCardIsFilledOffScreenAndComesBackWhenLaidOut) {
-    SaveManager::SavesCount(1);
+    MakeLives(1);
     Finish(0, DeathType::Mood, 1);
     Menu* menu = OpenMenu();
     menu->OpenArchiveOne(CardOf(*menu, 0));
@@ -64,7 +64,7 @@ TEST_F(ArchiveCardTest, TheCardIsFilledOffScreenAndComesBackWhenLaidOut) {
 }
 
 TEST_F(ArchiveCardTest, ALostCardShowsTheDatesTheHeadAndWhatTheLifeReached) {
-    SaveManager::SavesCount(1);
+    MakeLives(1);
     Finish(0, DeathType::Health, 3);
     SaveManager::SavePlayerMoney(2500000, 0);
     SaveManager::SavePlayerDateBirth(platform::DateTime(2000, 1, 1), 0);
@@ -99,7 +99,7 @@ TEST_F(ArchiveCardTest, ALostCardShowsTheDatesTheHeadAndWhatTheLifeReached) {
 }
 
 TEST_F(ArchiveCardTest, DeletingFromTheCardClosesItOnceConfirmed) {
-    SaveManager::SavesCount(1);
+    MakeLives(1);
     Finish(0, DeathType::Age, 1);
     Menu* menu = OpenMenu();
     ShowCard(*menu, 0);

@@ -17,7 +17,7 @@ protected:
 
 TEST_F(MenuDumpTest, TheSectionShowsThePanelTheCardsAndTheOpenArchiveCard) {
     MenuDump::Register();
-    SaveManager::SavesCount(2);
+    MakeLives(2);
     SaveManager::SavePlayerName("Vera", 0);
     Finish(1, DeathType::Mood, 2);
     Menu* menu = OpenMenu();

@@ -56,6 +56,12 @@ protected:
         WinChecker::needOpenSaveIndexAfterLoad = -1;
     }
 
+    // Lives 0 to count - 1, each with the one entry that makes it exist.
+    static void MakeLives(int count) {
+        SaveManager::SavesCount(count);
+        for (int i = 0; i < count; ++i) SaveManager::SaveAvailable(true, i);
+    }
+
     // Loads the menu and runs the frame in which it lists the lives.
     static Menu* OpenMenu() {
         platform::SceneManager::LoadScene("Menu");

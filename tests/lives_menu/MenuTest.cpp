@@ -16,7 +16,7 @@ using platform::DateTime;
 class MenuTest : public MenuFixture {};
 
 TEST_F(MenuTest, TheListsShowTheRemainingLivesNewestFirstAndNeverLowerTheCount) {
-    SaveManager::SavesCount(3);
+    MakeLives(3);
     SaveManager::SaveAvailable(false, 1);
     Menu* menu = OpenMenu();
 
@@ -30,7 +30,7 @@ TEST_F(MenuTest, TheListsShowTheRemainingLivesNewestFirstAndNeverLowerTheCount) 
 }
 
 TEST_F(MenuTest, RevivableLivesGoOnAndTheOthersGoToTheArchive) {
-    SaveManager::SavesCount(4);
+    MakeLives(4);
     Finish(0, DeathType::Health, 1);
     Finish(2, DeathType::Win, 3);
     // Died, but left by the safe button: still revivable.
@@ -46,7 +46,7 @@ TEST_F(MenuTest, RevivableLivesGoOnAndTheOthersGoToTheArchive) {
 }
 
 TEST_F(MenuTest, DeletingAsksFirstAndHidesTheLifeForGood) {
-    SaveManager::SavesCount(3);
+    MakeLives(3);
     Menu* menu = OpenMenu();
     SaveForm* middle = CardOf(*menu, 1);
 
@@ -69,7 +69,7 @@ TEST_F(MenuTest, DeletingAsksFirstAndHidesTheLifeForGood) {
 }
 
 TEST_F(MenuTest, ARunningCardShowsItsStatsAndAFinishedOneItsDates) {
-    SaveManager::SavesCount(2);
+    MakeLives(2);
     SaveManager::SavePlayerMoney(12345, 0);
     SaveManager::SavePlayerHealth(24.9f, 0);
     SaveManager::SavePlayerMood(80, 0);
@@ -106,7 +106,7 @@ class CardHeadTest : public MenuFixture, public testing::WithParamInterface<Head
 
 TEST_P(CardHeadTest, TheHeadFollowsTheStoredAgeHealthAndMood) {
     const HeadCase& c = GetParam();
-    SaveManager::SavesCount(1);
+    MakeLives(1);
     const DateTime now(2040, 6, 1);
     SaveManager::SavePlayerDateCurrent(now, 0);
     SaveManager::SavePlayerDateBirth(DateTime(2040 - c.age, 6, 1), 0);
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Heads, CardHeadTest,
                                          HeadCase{60, 10, 10, 2, 0}, HeadCase{25, 25, 25, 0, 3}));
 
 TEST_F(MenuTest, TheCardPicturesComeFromTheStoredIndices) {
-    SaveManager::SavesCount(1);
+    MakeLives(1);
     SaveManager::SaveCurrentIndex(ItemType::Car, 17, 0);
     SaveManager::SaveCurrentIndex(ItemType::Family, 2, 0);
     Menu* menu = OpenMenu();
@@ -173,6 +173,42 @@ TEST_F(MenuTest, ATypedNameIsKeptAsItIs) {
     EXPECT_FALSE(SaveManager::LoadPlayerNameIsKey(0));
 }
 
+// Only text can be typed: broken bytes and control characters are dropped,
+// and a name of only spaces counts as none.
+TEST_F(MenuTest, TheNameFieldTakesOnlyPlainText) {
+    Menu* menu = OpenMenu();
+    menu->ClickOpenNewGame();
+    platform::InputField& field = *menu->NameField;
+    for (const char* typed : {"V", "\xFF", "\xC3", "\x07", "\n", "\x7F", "\xC2\x85", "é", "\xED\xA0\x80"}) {
+        field.Type(typed);
+    }
+    EXPECT_EQ(field.text(), "Vé");
+
+    field.SetText("   ");
+    menu->ClickNewGameStart();
+    EXPECT_TRUE(SaveManager::LoadPlayerNameIsKey(0));
+    EXPECT_NE(SaveManager::LoadPlayerName(0), "   ");
+}
+
+// A count of lives no menu could walk, and stats no card could show.
+TEST_F(MenuTest, StoredValuesOutOfRangeNeitherStallNorWrap) {
+    SaveManager::SavesCount(2147483647);
+    SaveManager::SavePlayerName("Ann", 0);
+    SaveManager::SavePlayerName("Bob", 5);
+    SaveManager::SavePlayerHealth(3e38f, 5);
+    SaveManager::SavePlayerMood(-3e38f, 5);
+    SaveManager::SaveCurrentIndex(ItemType::Cloth, 2147483647, 5);
+    SaveManager::SaveCurrentIndex(ItemType::Car, 99999, 5);
+    Menu* menu = OpenMenu();
+
+    EXPECT_EQ(Listed(menu->ContinuePool), (std::vector<int>{5, 0}));
+    SaveForm* card = CardOf(*menu, 5);
+    EXPECT_EQ(card->Health->text, "-");
+    EXPECT_EQ(card->Mood->text, "-");
+    EXPECT_EQ(card->ClothImage->sprite, ArtController::Loaded().Cloth0);
+    EXPECT_EQ(card->CarImage->color.a, 0);
+}
+
 TEST_F(MenuTest, TheTutorialSwitchStartsOnOnlyBeforeTheFirstLife) {
     for (const auto& [stored, on] : {std::pair{-1, true}, {0, true}, {1, false}}) {
         if (stored < 0) {
@@ -197,7 +233,7 @@ TEST_F(MenuTest, StartingALifeStoresTheTutorialSwitchAndMarksTheTutorialOffered)
 }
 
 TEST_F(MenuTest, TheBackKeyClosesTheTopmostThingOfTheMenu) {
-    SaveManager::SavesCount(1);
+    MakeLives(1);
     Finish(0, DeathType::Health, 1);
     Menu* menu = OpenMenu();
     menu->ClickOpenArchive();
@@ -230,7 +266,7 @@ TEST_F(MenuTest, TheBackKeyWaitsForATransitionToEnd) {
 }
 
 TEST_F(MenuTest, ContinuingALifeMakesItCurrentAndOpensTheGame) {
-    SaveManager::SavesCount(2);
+    MakeLives(2);
     Menu* menu = OpenMenu();
     CardOf(*menu, 0)->ClickPlay();
 

@@ -1,6 +1,8 @@
 // The key scheme and encodings of the lives in the store.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "persistence/SaveManager.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/Prefs.h"
@@ -39,6 +41,38 @@ TEST_F(SaveManagerTest, SaveIndicesGrowAndAreNeverReused) {
     EXPECT_EQ(SaveManager::SavesCount(), 2);
     // A new life writes nothing of its own.
     EXPECT_EQ(store_.Size(), 2u);
+}
+
+// The stored count is outside input: the lives are the keys there are, and
+// a new one never takes an index a life holds nor counts past int.
+struct CountCase {
+    const char* what;
+    int saves;
+    std::vector<int> lives;
+    int next;
+};
+
+TEST_F(SaveManagerTest, LivesAreTheKeysThereAreAndANewOneTakesAFreeIndex) {
+    const CountCase cases[] = {
+        {"the count past the lives", 5, {0, 2}, 5},
+        {"lives past the count", 1, {0, 7}, 8},
+        {"a negative count", -40, {3}, 4},
+        {"the highest count", 2147483647, {0, 1, 3}, 2},
+        {"a life at the highest index", 0, {0, SaveManager::MaxSaveIndex}, 1},
+    };
+    for (const CountCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        store_.DeleteAll();
+        SaveManager::SavesCount(c.saves);
+        for (int life : c.lives) SaveManager::SavePlayerName("Life", life);
+        store_.SetInt("Save index 99999999999 PlayerName", 1);
+        store_.SetInt("Save index -1 PlayerName", 1);
+        store_.SetInt("Save index 4", 1);
+        EXPECT_EQ(SaveManager::SaveIndices(), c.lives);
+        SaveManager::StartNewGame();
+        EXPECT_EQ(SaveManager::CurrentSaveIndex(), c.next);
+        EXPECT_GT(SaveManager::SavesCount(), -1);
+    }
 }
 
 TEST_F(SaveManagerTest, ANeverWrittenLifeReadsItsDefaults) {

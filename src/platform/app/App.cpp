@@ -42,8 +42,8 @@ int NoDisplay(const std::string& reason) {
     return 1;
 }
 
-std::string& Notice() {
-    static std::string notice;
+StoreNotice& Notice() {
+    static StoreNotice notice;
     return notice;
 }
 
@@ -59,9 +59,9 @@ App::~App() {
     AudioSystem::Shutdown();
 }
 
-const std::string& App::StartupNotice() { return Notice(); }
+const StoreNotice& App::StartupNotice() { return Notice(); }
 
-void App::ClearStartupNotice() { Notice().clear(); }
+void App::ClearStartupNotice() { Notice() = {}; }
 
 void App::SetOpenHook(std::function<bool(const std::string&, int)> open) { open_ = std::move(open); }
 
@@ -77,7 +77,7 @@ bool App::OpenStore() {
         // Nothing could be opened: play on, but say that nothing is kept.
         store_ = std::make_unique<MemoryPrefStore>();
     }
-    Notice() = opened.message;
+    Notice() = opened.notice;
     if (!opened.message.empty()) DebugLog::Warning(opened.message);
     Prefs::Use(store_.get());
     return true;

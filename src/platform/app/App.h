@@ -5,6 +5,7 @@
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessDriver.h"
+#include "platform/prefs/StoreNotice.h"
 
 namespace platform {
 
@@ -21,9 +22,9 @@ public:
     void SetOpenHook(std::function<bool(const std::string& scene, int saveIndex)> open);
     int Run(const std::string& firstScene);
 
-    // A message for the player from the start (a store set aside, saves not
+    // A notice for the player from the start (a store set aside, saves not
     // kept); the first scene shows it.
-    static const std::string& StartupNotice();
+    static const StoreNotice& StartupNotice();
     // Once the player has read it, later menus do not show it again.
     static void ClearStartupNotice();
 

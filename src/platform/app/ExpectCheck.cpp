@@ -42,7 +42,7 @@ ExpectCheck::Outcome ExpectCheck::Evaluate(const Json& dump, const std::string& 
         return out;
     }
     const Json actual = dump.contains(ptr) ? dump.at(ptr) : Json();
-    out.actual = dump.contains(ptr) ? actual.dump() : "(missing)";
+    out.actual = dump.contains(ptr) ? actual.dump(-1, ' ', false, Json::error_handler_t::replace) : "(missing)";
     const Json expected = ReadValue(value);
     const bool comparable = (actual.is_number() && expected.is_number()) ||
                             (actual.is_string() && expected.is_string());

@@ -2,6 +2,7 @@
 
 #include <SDL_keyboard.h>
 
+#include <climits>
 #include <cmath>
 #include <fstream>
 
@@ -279,7 +280,8 @@ int HeadlessDriver::CmdPref(const Words& w) {
 
 int HeadlessDriver::CmdOpen(const Words& w) {
     long index = -1;
-    if ((w.size() != 2 && w.size() != 3) || (w.size() == 3 && !ParseInt(w[2], index))) {
+    if ((w.size() != 2 && w.size() != 3) ||
+        (w.size() == 3 && (!ParseInt(w[2], index) || index < 0 || index > INT_MAX))) {
         return Fail("usage: open Menu|Game [SAVE_INDEX]");
     }
     if (!SceneManager::IsRegistered(w[1])) return Fail("unknown scene \"" + w[1] + "\"");
@@ -289,7 +291,8 @@ int HeadlessDriver::CmdOpen(const Words& w) {
 
 int HeadlessDriver::CmdDump(const Words& w) {
     if (w.size() > 2) return Fail("usage: dump [FILE]");
-    const std::string text = StateDump::Build().dump(2);
+    // Bytes that are not UTF-8 (a stored name, say) print as U+FFFD, never abort.
+    const std::string text = StateDump::Build().dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     if (w.size() == 1) {
         out_ << text << std::endl;
         return ExitOk;

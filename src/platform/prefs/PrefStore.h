@@ -41,6 +41,8 @@ public:
     // Focus loss and quit: a commit plus whatever housekeeping the storage
     // keeps off the frame path.
     virtual void Flush() = 0;
+    // True while changes cannot be made durable (a full disk, say).
+    virtual bool SaveFailing() const { return false; }
 
 private:
     template <typename T>

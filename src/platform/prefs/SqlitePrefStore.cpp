@@ -7,60 +7,62 @@
 #include <utility>
 
 #include "platform/log/DebugLog.h"
+#include "platform/prefs/PrivateCopy.h"
+#include "platform/prefs/StoredValue.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-enum Kind { IntKind = 0, FloatKind = 1, StringKind = 2 };
-
 constexpr int WriterBusyMs = 2;
 
-constexpr const char* CreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs("
-    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
-
-bool IsDamage(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-std::string DatedSuffix() {
+std::string DatedSuffix(const char* what) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char text[32];
-    std::strftime(text, sizeof text, ".damaged-%Y%m%d-%H%M%S", &local);
-    return text;
+    std::strftime(text, sizeof text, "-%Y%m%d-%H%M%S", &local);
+    return std::string(".") + what + text;
 }
 
 // A name beside the file that nothing uses yet.
-fs::path FreeDamagedName(const fs::path& file) {
-    const std::string base = file.string() + DatedSuffix();
+fs::path FreeAsideName(const fs::path& file, const char* what) {
+    const std::string base = file.string() + DatedSuffix(what);
     fs::path candidate = base;
-    for (int n = 2; fs::exists(candidate); ++n) candidate = base + "-" + std::to_string(n);
+    std::error_code ec;
+    for (int n = 2; fs::exists(candidate, ec); ++n) candidate = base + "-" + std::to_string(n);
     return candidate;
 }
 
 void BindValue(sqlite3_stmt* stmt, const PrefValue& value) {
     if (const int* i = std::get_if<int>(&value)) {
-        sqlite3_bind_int(stmt, 2, IntKind);
+        sqlite3_bind_int(stmt, 2, StoredValue::IntKind);
         sqlite3_bind_int(stmt, 3, *i);
     } else if (const float* f = std::get_if<float>(&value)) {
-        sqlite3_bind_int(stmt, 2, FloatKind);
+        sqlite3_bind_int(stmt, 2, StoredValue::FloatKind);
         sqlite3_bind_double(stmt, 3, *f);
     } else {
         const std::string& s = std::get<std::string>(value);
-        sqlite3_bind_int(stmt, 2, StringKind);
+        sqlite3_bind_int(stmt, 2, StoredValue::StringKind);
         sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
     }
 }
 
-std::string ColumnText(sqlite3_stmt* stmt, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)))
-                : std::string();
+bool Usable(PrefTable::Verdict verdict) {
+    return verdict == PrefTable::Verdict::Ours || verdict == PrefTable::Verdict::Empty;
+}
+
+// A full disk or another writer passes; anything else may mean the file
+// changed under the connection, so the next try opens it afresh.
+bool Passing(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_FULL || primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+std::string NotSavedText(const fs::path& dataDir) {
+    return "The saves in " + dataDir.string() +
+           " cannot be read: this game is played, but not saved.";
 }
 
 }  // namespace
@@ -71,32 +73,38 @@ SqlitePrefStore::OpenResult SqlitePrefStore::Open(const fs::path& dataDir) {
     if (ec) {
         return {nullptr, false,
                 "Cannot create the data folder " + dataDir.string() + " (" + ec.message() +
-                    "): this game is played, but not saved."};
+                    "): this game is played, but not saved.",
+                {StoreNotice::Kind::NotSaved, dataDir.string(), {}}};
     }
     auto lock = DataDirLock::Acquire(dataDir);
-    if (!lock.lock) {
-        if (lock.heldElsewhere) return {nullptr, true, lock.error};
-        return {nullptr, false, lock.error + " This game is played, but not saved."};
-    }
+    if (!lock.lock && lock.heldElsewhere) return {nullptr, true, lock.error, {}};
+    const bool locked = lock.lock.has_value();
     std::unique_ptr<SqlitePrefStore> store(
-        new SqlitePrefStore(dataDir / FileName, std::move(*lock.lock)));
-    std::string message;
-    switch (store->Load()) {
-        case LoadStatus::Loaded:
-            break;
-        case LoadStatus::Damaged:
-            message = store->SetAside();
-            break;
-        case LoadStatus::Unreadable:
-            message = "The saves in " + dataDir.string() +
-                      " cannot be written: this game is played, but changes are kept only "
-                      "until the folder can be written again.";
-            break;
+        new SqlitePrefStore(dataDir / FileName, std::move(lock.lock)));
+    OpenResult result;
+    const LoadStatus status = store->Load();
+    if (!locked) {
+        // Read for the lists, never written: another copy may be using it.
+        store->writable_ = false;
+        result.message = lock.error + " The saves are shown, but this game is not saved.";
+        result.notice = {StoreNotice::Kind::NotSaved, dataDir.string(), {}};
+    } else if (status == LoadStatus::Damaged || status == LoadStatus::Foreign) {
+        result.notice = store->SetAside(status, result.message);
+    } else if (status == LoadStatus::ReadOnly) {
+        result.message = "The saves in " + dataDir.string() +
+                         " cannot be written: this game is played, but changes are kept only "
+                         "until the folder can be written again.";
+        result.notice = {StoreNotice::Kind::ReadOnly, dataDir.string(), {}};
+    } else if (status == LoadStatus::Unreadable) {
+        store->writable_ = false;
+        result.message = NotSavedText(dataDir);
+        result.notice = {StoreNotice::Kind::NotSaved, dataDir.string(), {}};
     }
-    return {std::move(store), false, std::move(message)};
+    result.store = std::move(store);
+    return result;
 }
 
-SqlitePrefStore::SqlitePrefStore(fs::path file, DataDirLock lock)
+SqlitePrefStore::SqlitePrefStore(fs::path file, std::optional<DataDirLock> lock)
     : file_(std::move(file)), lock_(std::move(lock)) {}
 
 SqlitePrefStore::~SqlitePrefStore() {
@@ -105,23 +113,34 @@ SqlitePrefStore::~SqlitePrefStore() {
     Disconnect();
 }
 
-bool SqlitePrefStore::Connect() {
+// Nothing is written to the file before it is known to be ours.
+PrefTable::Verdict SqlitePrefStore::Connect() {
     Disconnect();
     if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
+        const int rc = db_ ? sqlite3_errcode(db_) : SQLITE_CANTOPEN;
         Disconnect();
-        return false;
+        return PrefTable::FromError(rc);
     }
-    // WAL with NORMAL sync: a commit is one append, and a killed process
-    // never loses a finished transaction. The worker's checkpoints take no
-    // lock a commit needs; the short busy wait only covers a passing clash.
+    const Verdict verdict =
+        sqlite3_db_readonly(db_, "main") == 1 ? Verdict::Failed : PrefTable::Inspect(db_);
+    if (Usable(verdict) && Prepare(verdict)) return verdict;
+    Disconnect();
+    return Usable(verdict) ? Verdict::Failed : verdict;
+}
+
+// WAL with NORMAL sync: a commit is one append, and a killed process never
+// loses a finished transaction. The worker's checkpoints take no lock a
+// commit needs; the short busy wait only covers a passing clash.
+bool SqlitePrefStore::Prepare(Verdict verdict) {
     const std::string sizeLimit = "PRAGMA journal_size_limit=" + std::to_string(JournalSizeLimit);
-    if (sqlite3_db_readonly(db_, "main") == 1 || !Exec("PRAGMA journal_mode=WAL") ||
-        !Exec("PRAGMA synchronous=NORMAL") || !Exec("PRAGMA wal_autocheckpoint=0") ||
-        !Exec(sizeLimit.c_str()) || sqlite3_busy_timeout(db_, WriterBusyMs) != SQLITE_OK ||
-        !Exec(CreateTable)) {
+    const std::string ours = "PRAGMA application_id=" + std::to_string(PrefTable::ApplicationId);
+    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL") ||
+        !Exec("PRAGMA wal_autocheckpoint=0") || !Exec(sizeLimit.c_str()) ||
+        sqlite3_busy_timeout(db_, WriterBusyMs) != SQLITE_OK) {
         return false;
     }
+    if (verdict == Verdict::Empty && (!Exec(ours.c_str()) || !Exec(PrefTable::Create))) return false;
     sqlite3_wal_hook(db_, &SqlitePrefStore::OnWalCommit, this);
     upsert_ = SqliteStatement(
         db_, "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
@@ -142,66 +161,82 @@ bool SqlitePrefStore::Exec(const char* sql) {
 }
 
 SqlitePrefStore::LoadStatus SqlitePrefStore::Load() {
-    const bool connected = Connect();
-    const int rc = db_ ? sqlite3_errcode(db_) : SQLITE_CANTOPEN;
-    if (connected && ReadRows(db_)) return LoadStatus::Loaded;
-    const int readRc = db_ ? sqlite3_errcode(db_) : rc;
-    if (IsDamage(rc) || IsDamage(readRc)) {
-        Disconnect();
-        return LoadStatus::Damaged;
+    std::error_code ec;
+    const fs::file_type type = fs::status(file_, ec).type();
+    if (!ec && type != fs::file_type::regular && type != fs::file_type::not_found) {
+        return LoadStatus::Foreign;
     }
-    // Not writable here: read what is there, keep the changes in memory.
+    Verdict verdict = lock_ ? Connect() : Verdict::Failed;
+    if (verdict == Verdict::Ours) verdict = PrefTable::ReadAll(db_, image_);
+    if (Usable(verdict)) return LoadStatus::Loaded;
     Disconnect();
-    if (!ReadImmutableCopy()) DebugLog::Error("Cannot read the saves in " + file_.string());
+    image_.DeleteAll();
+    if (verdict == Verdict::Damaged) return LoadStatus::Damaged;
+    if (verdict == Verdict::Foreign) return LoadStatus::Foreign;
+    // Not writable here: read a copy, the log applied, and keep the changes in memory.
+    if (Usable(ReadPrivateCopy())) return LoadStatus::ReadOnly;
+    image_.DeleteAll();
+    DebugLog::Error("Cannot read the saves in " + file_.string());
     return LoadStatus::Unreadable;
 }
 
-bool SqlitePrefStore::ReadRows(sqlite3* db) {
-    SqliteStatement select(db, "SELECT key, kind, value FROM prefs");
-    if (!select.Valid()) return false;
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(select.Get())) == SQLITE_ROW) {
-        sqlite3_stmt* row = select.Get();
-        std::string key = ColumnText(row, 0);
-        switch (sqlite3_column_int(row, 1)) {
-            case IntKind: image_.Set(key, sqlite3_column_int(row, 2)); break;
-            case FloatKind: image_.Set(key, static_cast<float>(sqlite3_column_double(row, 2))); break;
-            case StringKind: image_.Set(key, ColumnText(row, 2)); break;
-            default: DebugLog::Warning("Skipping the save entry " + key + " of an unknown kind"); break;
-        }
-    }
-    return rc == SQLITE_DONE;
-}
-
-bool SqlitePrefStore::ReadImmutableCopy() {
-    if (!fs::exists(file_)) return true;
-    const std::string uri = "file:" + file_.string() + "?immutable=1";
+PrefTable::Verdict SqlitePrefStore::ReadPrivateCopy() {
+    std::error_code ec;
+    if (!fs::exists(file_, ec) && !ec) return Verdict::Empty;
+    const auto copy = PrivateCopy::Of(file_);
+    if (!copy) return Verdict::Failed;
     sqlite3* db = nullptr;
-    bool read = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
-                    SQLITE_OK &&
-                ReadRows(db);
+    Verdict verdict = Verdict::Failed;
+    if (sqlite3_open_v2(copy->File().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        verdict = PrefTable::Inspect(db);
+        if (verdict == Verdict::Ours) verdict = PrefTable::ReadAll(db, image_);
+    }
     sqlite3_close_v2(db);
-    return read;
+    return verdict;
 }
 
-std::string SqlitePrefStore::SetAside() {
-    const fs::path aside = FreeDamagedName(file_);
+StoreNotice SqlitePrefStore::SetAside(LoadStatus status, std::string& message) {
+    const bool damaged = status == LoadStatus::Damaged;
+    const fs::path aside = FreeAsideName(file_, damaged ? "damaged" : "foreign");
     std::error_code ec;
     fs::rename(file_, aside, ec);
     for (const char* companion : {"-wal", "-shm"}) {
         std::error_code ignored;
         const fs::path from = file_.string() + companion;
-        if (fs::exists(from, ignored)) fs::rename(from, aside.string() + companion, ignored);
+        if (!ec && fs::exists(from, ignored)) fs::rename(from, aside.string() + companion, ignored);
     }
+    if (!ec && damaged) RecoverFrom(aside);
+    if (ec || !Usable(Connect())) {
+        // The file is still in the way: it must not be written into.
+        writable_ = false;
+        message = "The saves " + file_.string() + " could not be set aside (" +
+                  (ec ? ec.message() : std::string("cannot open a new file")) +
+                  "): this game is played, but not saved.";
+        return {StoreNotice::Kind::NotSaved, file_.string(), {}};
+    }
+    const std::string name = aside.filename().string();
+    if (!damaged) {
+        message = file_.string() + " is not a Coinspire save file: set aside as " + name +
+                  ", a new one was started.";
+        return {StoreNotice::Kind::SetAside, file_.string(), name};
+    }
+    message = "The damaged saves were set aside as " + name + "; " +
+              std::to_string(image_.Size()) + " entries could be read back.";
+    Commit();
+    return {StoreNotice::Kind::Recovered, file_.string(), name};
+}
+
+// Read from a copy, so the damaged file stays exactly as it was found.
+void SqlitePrefStore::RecoverFrom(const fs::path& aside) {
     image_.DeleteAll();
-    if (ec || !Connect()) {
-        DebugLog::Error("Cannot set aside the damaged saves " + file_.string() + ": " + ec.message());
-        return "The saves in " + file_.string() +
-               " are damaged and could not be set aside: this game is played, but not saved.";
+    const auto copy = PrivateCopy::Of(aside);
+    if (!copy) return;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(copy->File().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        PrefTable::Recover(db, image_);
     }
-    DebugLog::Warning("Damaged saves set aside as " + aside.string());
-    return "The saved lives could not be read. The damaged file was set aside as " +
-           aside.filename().string() + " and a new one was started.";
+    sqlite3_close_v2(db);
+    image_.ForEach([this](const std::string& key, const PrefValue&) { dirty_.insert(key); });
 }
 
 void SqlitePrefStore::Set(const std::string& key, PrefValue value) {
@@ -224,8 +259,10 @@ void SqlitePrefStore::DeleteAll() {
 }
 
 void SqlitePrefStore::Commit() {
-    if (Pending() == 0) return;
-    if (failing_ && --retryIn_ > 0) return;
+    if (!writable_ || Pending() == 0) return;
+    // A connection that could not be opened is tried again now and then; a
+    // write that failed on an open one, at once.
+    if (!db_ && failing_ && --retryIn_ > 0) return;
     if (WriteChanges()) {
         if (failing_) DebugLog::Info("Saving works again: " + file_.string());
         failing_ = false;
@@ -238,24 +275,32 @@ void SqlitePrefStore::Commit() {
 }
 
 void SqlitePrefStore::ReportFailure() {
-    const std::string why = db_ ? sqlite3_errmsg(db_) : "cannot open the file";
     if (!failing_) {
-        DebugLog::Error("Saving failed (error: " + why + "); " + std::to_string(Pending()) +
+        DebugLog::Error("Saving failed (" + failure_ + "); " + std::to_string(Pending()) +
                         " changes are kept and tried again.");
     }
     failing_ = true;
     retryIn_ = RetryEveryCommits;
-    // The next try starts from a fresh connection.
-    Disconnect();
+    if (!Passing(failureCode_)) Disconnect();
 }
 
 bool SqlitePrefStore::WriteChanges() {
-    if (!db_ && !Connect()) return false;
-    if (!Exec("BEGIN IMMEDIATE")) return false;
-    bool ok = !wipe_ || Exec("DELETE FROM prefs");
+    if (!db_) {
+        const Verdict verdict = Connect();
+        if (!Usable(verdict)) {
+            failure_ = verdict == Verdict::Failed ? "cannot open " + file_.string()
+                                                  : file_.string() + " is no longer a store of ours";
+            failureCode_ = SQLITE_CANTOPEN;
+            return false;
+        }
+    }
+    bool ok = Exec("BEGIN IMMEDIATE") && (!wipe_ || Exec("DELETE FROM prefs"));
     for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) ok = WriteKey(*it);
     if (ok && Exec("COMMIT")) return true;
-    Exec("ROLLBACK");
+    // The cause is read before the rollback replaces it.
+    failure_ = std::string("error: ") + sqlite3_errmsg(db_);
+    failureCode_ = sqlite3_extended_errcode(db_);
+    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
     return false;
 }
 
@@ -278,6 +323,10 @@ void SqlitePrefStore::Flush() {
 void SqlitePrefStore::KeepLogSmall() {
     if (walPages_ < caughtUpAt_) caughtUpAt_ = 0;  // the log started over
     if (walPages_ < CheckpointEveryPages) return;
+    if (walPages_ >= MostLogPages) {
+        Checkpoint();
+        return;
+    }
     if (!checkpointer_) checkpointer_ = std::make_unique<WalCheckpointer>(file_);
     if (walPages_ - caughtUpAt_ >= CatchUpEveryPages) {
         checkpointer_->CatchUp(CatchUpWait);

@@ -3,12 +3,15 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "platform/prefs/DataDirLock.h"
 #include "platform/prefs/MemoryPrefStore.h"
+#include "platform/prefs/PrefTable.h"
 #include "platform/prefs/SqliteStatement.h"
+#include "platform/prefs/StoreNotice.h"
 #include "platform/prefs/WalCheckpointer.h"
 
 namespace platform {
@@ -18,12 +21,14 @@ namespace platform {
 // changed since the last one in a single transaction (WAL, so a killed
 // process loses at most the frame in flight). A worker thread checkpoints
 // the log as it grows, so it stays small and no frame pays for it. A write
-// that fails keeps the changes and tries again later; a file that is not a
-// database is set aside under a dated name, never deleted.
+// that fails keeps the changes and tries again at the next commit. A file
+// that is damaged or not ours is set aside under a dated name, never
+// deleted, and what can be read of a damaged one comes back. A file that
+// could not be read is never written.
 class SqlitePrefStore final : public PrefStore {
 public:
     static constexpr const char* FileName = "coinspire.db";
-    // Commits between two tries while writing fails (about two seconds).
+    // Commits between two tries to reconnect while the file cannot be opened.
     static constexpr int RetryEveryCommits = 120;
     // The worker is asked for a checkpoint once the log holds this many pages.
     static constexpr int CheckpointEveryPages = 64;
@@ -32,13 +37,17 @@ public:
     // many pages, a commit waits a little for one checkpoint.
     static constexpr int CatchUpEveryPages = 256;
     static constexpr std::chrono::milliseconds CatchUpWait{8};
+    // Past this many pages (4 MB) the writer checkpoints the log itself: the
+    // worker has fallen behind for good.
+    static constexpr int MostLogPages = 1024;
     // A log once grown is cut back to this when it starts over.
     static constexpr int JournalSizeLimit = 512 * 1024;
 
     struct OpenResult {
         std::unique_ptr<SqlitePrefStore> store;  // null: play on in memory
         bool locked = false;                     // another copy uses the folder
-        std::string message;                     // for the player, empty when all is well
+        std::string message;                     // for the log, empty when all is well
+        StoreNotice notice;                      // for the player
     };
     static OpenResult Open(const std::filesystem::path& dataDir);
 
@@ -51,22 +60,27 @@ public:
     void ForEach(const Visitor& visit) const override { image_.ForEach(visit); }
     void Commit() override;
     void Flush() override;
+    bool SaveFailing() const override { return failing_; }
 
     // Changes not yet on disk.
     std::size_t Pending() const { return dirty_.size() + (wipe_ ? 1 : 0); }
     const std::filesystem::path& File() const { return file_; }
+    // False for a store that was not read whole: it is never written.
+    bool Writable() const { return writable_; }
 
 private:
-    enum class LoadStatus { Loaded, Damaged, Unreadable };
+    enum class LoadStatus { Loaded, ReadOnly, Unreadable, Damaged, Foreign };
+    using Verdict = PrefTable::Verdict;
 
-    SqlitePrefStore(std::filesystem::path file, DataDirLock lock);
+    SqlitePrefStore(std::filesystem::path file, std::optional<DataDirLock> lock);
 
-    bool Connect();
+    Verdict Connect();
+    bool Prepare(Verdict verdict);
     void Disconnect();
     LoadStatus Load();
-    bool ReadRows(sqlite3* db);
-    bool ReadImmutableCopy();
-    std::string SetAside();
+    Verdict ReadPrivateCopy();
+    StoreNotice SetAside(LoadStatus status, std::string& message);
+    void RecoverFrom(const std::filesystem::path& aside);
     bool WriteChanges();
     bool WriteKey(const std::string& key);
     bool Exec(const char* sql);
@@ -76,14 +90,17 @@ private:
     void ReportFailure();
 
     std::filesystem::path file_;
-    DataDirLock lock_;
+    std::optional<DataDirLock> lock_;
     MemoryPrefStore image_;
     std::set<std::string, std::less<>> dirty_;
     bool wipe_ = false;
+    bool writable_ = true;
     sqlite3* db_ = nullptr;
     SqliteStatement upsert_;
     SqliteStatement erase_;
     bool failing_ = false;
+    std::string failure_;  // the last failed write's cause, read before its rollback
+    int failureCode_ = 0;
     int retryIn_ = 0;
     int walPages_ = 0;
     int caughtUpAt_ = 0;  // the log's pages at the last catch-up

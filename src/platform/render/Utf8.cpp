@@ -40,6 +40,17 @@ char32_t Utf8::Next(std::string_view text, std::size_t& pos) {
     return cp;
 }
 
+bool Utf8::IsPlainText(std::string_view text) {
+    constexpr std::string_view Encoded = "\xEF\xBF\xBD";
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t at = pos;
+        const char32_t cp = Next(text, pos);
+        if (cp == Replacement && text.substr(at, Encoded.size()) != Encoded) return false;
+        if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return false;
+    }
+    return true;
+}
+
 void Utf8::Append(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);

@@ -15,6 +15,8 @@ public:
     // Decodes the code point at `pos` and moves `pos` past it.
     static char32_t Next(std::string_view text, std::size_t& pos);
     static void Append(std::string& out, char32_t codePoint);
+    // Well-formed UTF-8 with no control characters: what a text field takes.
+    static bool IsPlainText(std::string_view text);
     // Marks that belong to the character before them and must not be split off.
     static bool IsCombining(char32_t codePoint);
 };

@@ -1,5 +1,6 @@
 #include "platform/widgets/InputField.h"
 
+#include "platform/render/Utf8.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
@@ -52,8 +53,10 @@ void InputField::OnClick() {
     if (IsInteractable()) FocusSlot() = this;
 }
 
+// Malformed bytes and control characters are dropped: whatever the field
+// holds can be shown, stored and written out as text.
 void InputField::Type(const std::string& utf8) {
-    if (!IsInteractable()) return;
+    if (!IsInteractable() || !Utf8::IsPlainText(utf8)) return;
     if (characterLimit > 0 && CodePoints(text_) >= static_cast<std::size_t>(characterLimit)) return;
     SetText(text_ + utf8);
 }
