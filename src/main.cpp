@@ -8,6 +8,7 @@
 #include "economy/EconomyDump.h"
 #include "lives_menu/MenuDump.h"
 #include "persistence/SaveManager.h"
+#include "phone/MobileDump.h"
 #include "screen/ScreenDump.h"
 #include "platform/data/DataError.h"
 #include "platform/data/DataFile.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     MenuDump::Register();
     EconomyDump::Register();
     ScreenDump::Register();
+    MobileDump::Register();
     platform::MediationService::SetScreenBuilder(&AdScreenBuilder::Build);
     // Sound is made off the start path, and not at all for a silent run.
     const platform::ClipWarmUp warmUp(parsed.options.headless ? std::vector<SoundBank::Clip>{}

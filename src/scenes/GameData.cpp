@@ -4,6 +4,7 @@
 #include "economy/DebuffManager.h"
 #include "economy/ItemsController.h"
 #include "persistence/ArtController.h"
+#include "phone/PhoneData.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
 #include "shell/LocalizationController.h"
@@ -14,6 +15,7 @@ void GameData::LoadAll() {
     DebuffManager::LoadDebuffs();
     ArtController::LoadRegistry();
     LifeTuning::Load();
+    PhoneData::Load();
     GameScreenStyle::Get();
     ItemFormStyle::Get();
 }

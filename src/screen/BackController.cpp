@@ -1,6 +1,7 @@
 #include "screen/BackController.h"
 
 #include "phone/MessageController.h"
+#include "phone/MobileController.h"
 #include "platform/input/Input.h"
 #include "screen/FinancesTab.h"
 #include "screen/ItemFormBig.h"
@@ -24,6 +25,12 @@ ItemFormBig* OpenCard() {
 
 SubTab* OpenSubTabPanel() {
     return SubTab::HasInstance() && SubTab::Instance()->isActive() ? SubTab::Instance() : nullptr;
+}
+
+MobileController* OpenPhone() {
+    return MobileController::HasInstance() && MobileController::Instance()->isActive()
+               ? MobileController::Instance()
+               : nullptr;
 }
 
 }  // namespace
@@ -55,6 +62,8 @@ void BackController::DoBack() {
         card->ClickClose();
     } else if (SubTab* subTab = OpenSubTabPanel()) {
         subTab->Hide();
+    } else if (MobileController* phone = OpenPhone()) {
+        phone->ClickMenu();
     }
 }
 
@@ -62,4 +71,5 @@ void BackController::OpenSubTab() {
     CloseMessageAndFocus();
     if (FinancesTab* finances = OpenFinances()) finances->Close();
     if (ItemFormBig* card = OpenCard()) card->ClickClose();
+    if (MobileController* phone = OpenPhone()) phone->ClickMenu();
 }
