@@ -36,5 +36,7 @@ public:
     // The question whose buttons show now: the follow-up once the first
     // answer led to one.
     const MobileEventChoise* PendingQuestion() const;
-    platform::DateTime Deadline() const { return dateStart.AddDays(dayToChoise); }
+    // Counted in whole days: a question put on the 1st for 3 days expires as
+    // the 4th begins.
+    platform::DateTime Deadline() const { return dateStart.Date().AddDays(dayToChoise); }
 };

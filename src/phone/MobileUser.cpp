@@ -93,6 +93,7 @@ void MobileUser::ShowEvent(MobileEvent& event, int part, bool fromSave) {
                 event.dateStart = Player::DateCurrent();
             }
         }
+        Save();
         Refresh(*this);
     } else if (event.mobileEventResult) {
         Announce();
