@@ -1,5 +1,6 @@
 #include "phone/ThinkChange.h"
 
+#include "core/TimeController.h"
 #include "platform/random/Random.h"
 #include "platform/widgets/Text.h"
 #include "shell/LocalizationController.h"
@@ -39,5 +40,7 @@ platform::Routine ThinkChange::ThinkC() {
     for (std::size_t i = 0;; i = (i + 1) % keys.size()) {
         if (label) label->text = LocalizationController::GetText(keys[i]);
         co_await platform::WaitForSeconds{delay};
+        // The thoughts stop with the game, so a paused screen stays still.
+        co_await platform::WaitWhile{[] { return TimeController::HasInstance() && TimeController::Instance()->IsPause(); }};
     }
 }

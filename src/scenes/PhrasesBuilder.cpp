@@ -69,11 +69,15 @@ void PhrasesBuilder::BuildSpeech(GameObject* lifePage) {
 
     Image* cloud = UiBuilder::Panel(stage, "Thinking", ThinkColor, 44);
     cloud->raycastTarget = false;
-    cloud->gameObject().Transform().SetAnchored({1, 0}, {-30, 560}, {330, 112}, {1, 0});
-    for (const auto& [x, y, r] : {std::tuple{-40.0f, 580.0f, 30.0f}, std::tuple{-6.0f, 528.0f, 18.0f}}) {
-        Image* puff = UiBuilder::Panel(stage, "ThinkingPuff", ThinkColor, r / 2);
+    // Beside the head, with two puffs leading up to it.
+    cloud->gameObject().Transform().SetAnchored({1, 0}, {-20, 190}, {330, 112}, {1, 0});
+    struct Puff {
+        float right, top, size;
+    };
+    for (const Puff& p : {Puff{-354, 290, 28}, Puff{-382, 318, 16}}) {
+        Image* puff = UiBuilder::Panel(stage, "ThinkingPuff", ThinkColor, p.size / 2);
         puff->raycastTarget = false;
-        puff->gameObject().Transform().SetAnchored({1, 0}, {-330 - x, y}, {r, r}, {1, 0});
+        puff->gameObject().Transform().SetAnchored({1, 0}, {p.right, p.top}, {p.size, p.size}, {1, 0});
     }
     Text* line = UiBuilder::Label(&cloud->gameObject(), "Text", "", 30, Palette::Slate());
     line->fit = TextFit::Shrink;
@@ -90,9 +94,13 @@ void PhrasesBuilder::BuildSpeech(GameObject* lifePage) {
 
 PhrazeController* PhrasesBuilder::BuildPhraze(GameObject* quickContent) {
     auto* phraze = quickContent->AddComponent<PhrazeController>();
-    Text* text = Bubble(quickContent, "Phraze", {330, 24, 700, 150}, 0.2f, Color::White(), 36,
+    // Beside the way back, over the panel's own header: it speaks for the
+    // player, so it needs no tail.
+    Text* text = Bubble(quickContent, "Phraze", {136, 10, 920, 100}, 0.1f, Color::White(), 32,
                         Color{0, 0, 0, 1});
+    text->gameObject().Transform().Stretch(24, 6, 24, 6);
     GameObject* bubble = text->gameObject().Parent();
+    bubble->Find("Tail")->SetActive(false);
     auto* tap = bubble->AddComponent<Button>();
     tap->targetGraphic = bubble->GetComponent<Image>();
     tap->onClick.AddListener(tap, [phraze] { phraze->Click(); });

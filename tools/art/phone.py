@@ -139,8 +139,8 @@ def crack():
             y += math.sin(angle) * length / steps
             points.append((x, y))
         d = "M" + "L".join(f"{px:.0f} {py:.0f}" for px, py in points)
-        parts.append(path(d, None, "#1c2733", 12, 'stroke-opacity="0.25"'))
-        parts.append(path(d, None, "#ffffff", 7, 'stroke-opacity="0.9"'))
+        parts.append(path(d, None, "#1c2733", 10, 'stroke-opacity="0.18"'))
+        parts.append(path(d, None, "#ffffff", 6, 'stroke-opacity="0.7"'))
     for r in (34, 70):
         ring = [(cx + r * math.cos(a / 9 * 2 * math.pi) * rng.uniform(0.8, 1.2),
                  cy + r * math.sin(a / 9 * 2 * math.pi) * rng.uniform(0.8, 1.2)) for a in range(9)]
