@@ -101,8 +101,6 @@ void MobileController::Configure(const PhoneData& data) {
     showTime2 = data.showTime2;
 }
 
-void MobileController::OnSetMeInstance() {}
-
 void MobileController::OnEnable() {
     NextEventDate = SaveManager::LoadMobileNextEventDate();
     NextEventFastNumber = SaveManager::LoadMobileNextEventFastNumber();

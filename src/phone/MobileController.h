@@ -78,6 +78,7 @@ public:
     void Show();
     void Hide();
     void ClickMenu();
+    // The chat's own way back to the list.
     void ClickOK();
     void ClickVariant(int var);
     void ShowUser(MobileUser& user);
@@ -89,14 +90,12 @@ public:
     bool isActive() const;
     bool IsMobileAvailable() const;
     bool IsCracked() const;
-    bool IsListShown() const { return isActive() && currentUser == nullptr; }
     void PlayICQ();
     // Unread lines, service lines aside, over every contact.
     int UnreadCount() const;
     MobileUser* FindUser(const std::string& saveKey) const;
 
 protected:
-    void OnSetMeInstance() override;
     void OnEnable() override;
     void Start() override;
 

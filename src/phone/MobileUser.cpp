@@ -63,9 +63,10 @@ Routine MobileUser::RestoreC() {
 
 void MobileUser::AddLine(Message message) {
     Story.push_back(std::move(message));
-    // The chat is bounded like the stored form, oldest lines going first.
-    if (Story.size() > MobileUserSave::MaxStory) {
-        Story.erase(Story.begin(), Story.begin() + (Story.size() - MobileUserSave::MaxStory));
+    // A whole life of messages would make every save rewrite a long text:
+    // the oldest lines go, as on a real phone.
+    if (Story.size() > KeptLines) {
+        Story.erase(Story.begin(), Story.begin() + static_cast<std::ptrdiff_t>(Story.size() - KeptLines));
     }
 }
 

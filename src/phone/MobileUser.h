@@ -13,6 +13,9 @@
 // waiting on. It saves itself after every change of its chat.
 class MobileUser : public platform::Component {
 public:
+    // The chat keeps its latest lines only; a stored chat may hold more.
+    static constexpr std::size_t KeptLines = 300;
+
     // Suffix of its save key.
     std::string saveKey;
     std::string nameKey;

@@ -7,6 +7,7 @@
 #include "core/TimeController.h"
 #include "persistence/SaveManager.h"
 #include "phone/MobileController.h"
+#include "phone/MobileDump.h"
 #include "platform/app/StateDump.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
@@ -24,10 +25,18 @@ class PhoneFixture : public GameSceneFixture {
 protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
+        MobileDump::Register();
         // Back on the main view, where the phone's button is.
         SubTab::Instance()->Hide();
         Frames(30);
     }
+    void TearDown() override {
+        platform::StateDump::RemoveSection("phone");
+        platform::StateDump::RemoveSection("phrases");
+        GameSceneFixture::TearDown();
+    }
+    // A section of the dump: "phone" or "phrases".
+    static nlohmann::ordered_json Dump(const char* section) { return platform::StateDump::Build()[section]; }
     void SaveLife() override {
         SaveManager::SavePlayerMoney(10'000);
         SaveManager::SaveExperience("Work101", 6);

@@ -21,16 +21,7 @@ namespace {
 
 class PhoneScenarioTest : public testsupport::PhoneFixture {
 protected:
-    void SetUp() override {
-        PhoneFixture::SetUp();
-        MobileDump::Register();
-    }
-    void TearDown() override {
-        platform::StateDump::RemoveSection("phone");
-        platform::StateDump::RemoveSection("phrases");
-        PhoneFixture::TearDown();
-    }
-    static Json Dump() { return platform::StateDump::Build()["phone"]; }
+    static Json Dump() { return PhoneFixture::Dump("phone"); }
     static std::string Stored(const std::string& saveKey) {
         return SaveManager::LoadMobileUser(saveKey, "");
     }

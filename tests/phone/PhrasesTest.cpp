@@ -20,16 +20,7 @@ namespace {
 
 class PhrasesTest : public testsupport::PhoneFixture {
 protected:
-    void SetUp() override {
-        PhoneFixture::SetUp();
-        MobileDump::Register();
-    }
-    void TearDown() override {
-        platform::StateDump::RemoveSection("phone");
-        platform::StateDump::RemoveSection("phrases");
-        PhoneFixture::TearDown();
-    }
-    static Json Phrases() { return platform::StateDump::Build()["phrases"]; }
+    static Json Phrases() { return Dump("phrases"); }
     static Json Bubble() { return Phrases()["bubble"]; }
     static std::string Text(const std::string& key) { return LocalizationController::GetText(key); }
 };

@@ -53,6 +53,7 @@ DARLING = [
            "note": ("Переезд", "Moving in"), "m": 15, "sal": -0.3, "story": "Girl"},
      "B": {"say": ("Хорошо. Я подожду… но недолго.", "Okay. I'll wait… but not forever."), "m": -4},
      "ignore": {"say": ("Видимо, ответа не будет.", "I guess there's no answer."), "m": -12}},
+    {"say": ("Смотри, какой закат! Жаль, что ты не рядом 🌅", "Look at this sunset! Shame you're not here"), "positive": True, "m": 3},
 ]
 
 MIKE = [
@@ -93,6 +94,8 @@ MIKE = [
                      "sal": -1.0, "m": -6, "story": "Idiot"}, "chance": 45},
      "B": {"say": ("Понял. Поищу другого партнёра.", "Got it. I'll look for another partner."), "m": -1},
      "ignore": {"say": ("Значит, без тебя.", "Without you, then."), "m": -1}},
+    {"say": ("Братан, я женюсь! Ты свидетель, отказы не принимаются!", "Bro, I'm getting married! You're my best man, no excuses!"),
+     "positive": True, "m": 6, "money": -120},
 ]
 
 BANK = [
@@ -126,6 +129,9 @@ BANK = [
      "ignore": {"say": ("Предложение действует до конца месяца.", "The offer lasts till the end of the month.")}},
     {"say": ("подозрительная операция по карте заблокирована. Деньги в безопасности.",
              "a suspicious card payment was blocked. Your money is safe."), "m": -1},
+    {"say": ("Ваша карта скоро истекает. Новая уже ждёт вас в отделении.", "Your card expires soon. A new one is waiting for you at the branch."), "m": -1},
+    {"say": ("Вам начислены бонусные баллы за покупки. Спасибо, что вы с нами!", "Bonus points for your purchases have been credited. Thanks for staying with us!"),
+     "positive": True, "note": ("Бонусы", "Bonus points"), "money": 50, "m": 1},
 ]
 
 DOCTOR = [
@@ -161,6 +167,7 @@ DOCTOR = [
      "positive": True, "h": 5},
     {"say": ("Результаты анализов готовы: витамина D маловато. Больше гуляйте!",
              "Your test results are in: a bit low on vitamin D. Walk more!"), "h": -2, "m": -1},
+    {"say": ("Вы пропустили приём. Следующая запись через месяц.", "You missed your appointment. The next slot is in a month."), "h": -3},
 ]
 
 POLICE = [
@@ -194,6 +201,7 @@ POLICE = [
              "your stolen bike has been found! Pick it up at the station."), "positive": True, "m": 6},
     {"say": ("Участковый: спасибо за бдительность, вы молодец.", "Local officer: thanks for being watchful, well done."),
      "positive": True, "m": 3},
+    {"say": ("Напоминаем: ночью на вашей улице перекрыто движение. Берегите себя.", "Reminder: your street is closed to traffic tonight. Stay safe."), "m": -1},
 ]
 
 MOTHER = [
@@ -225,6 +233,7 @@ MOTHER = [
              "I saw on TV your company is doing great. I'm so proud of you!"), "positive": True, "m": 5},
     {"say": ("Я немного приболела, но ты не волнуйся. Лекарства уже купила.",
              "I'm a little under the weather, but don't worry. I've got my medicine."), "m": -4},
+    {"say": ("Связала тебе свитер с оленями. Не спорь, носи!", "I knitted you a sweater with reindeer on it. Don't argue, wear it!"), "positive": True, "h": 2, "m": 4},
 ]
 
 LOTTERY = [
@@ -254,6 +263,7 @@ LOTTERY = [
                      "sal": -0.5, "m": -8, "story": "Azart"}, "chance": 50},
      "B": {"say": ("Мудрое решение.", "A wise choice."), "m": 1},
      "ignore": {"say": ("Предложение сгорело.", "The offer has expired.")}},
+    {"say": ("Спецтираж! Вы автоматически участвуете. Увы, без выигрыша.", "Special draw! You took part automatically. Sadly, no prize."), "m": -2},
 ]
 
 ROGER = [
@@ -278,6 +288,7 @@ ROGER = [
      "ignore": {"say": ("Без тебя было не так весело.", "It wasn't as fun without you."), "m": -2}},
     {"say": ("нашёл ваш кошелёк у подъезда. Всё на месте!", "found your wallet by the door. It's all there!"),
      "positive": True, "m": 5},
+    {"say": ("Я затеял ремонт. Заранее извиняюсь за перфоратор по утрам.", "I've started renovating. Sorry in advance for the drilling in the mornings."), "h": -2, "m": -4},
 ]
 
 ABUBADBUL = [
@@ -306,6 +317,7 @@ ABUBADBUL = [
      "ignore": {"say": ("Скважину купил кто-то другой.", "Someone else bought the well.")}},
     {"say": ("поздравляю с праздником! Какой — не важно 🎊",
              "happy holidays! Which one doesn't matter"), "positive": True, "m": 2},
+    {"say": ("Друг мой, вы выиграли в лотерею моего дворца! Приз — мои тёплые пожелания.", "My friend, you won my palace lottery! The prize is my warmest wishes."), "m": 1},
 ]
 
 ANTON = [
@@ -330,6 +342,7 @@ ANTON = [
      "positive": True, "m": 4},
     {"say": ("прости, не смогу прийти на твой день рождения, командировка.",
              "sorry, I can't make your birthday, I'm away on business."), "m": -3},
+    {"say": ("Нашёл нам с тобой бесплатные билеты на конференцию. Будет полезно!", "Got us free tickets to a conference. It'll be useful!"), "positive": True, "m": 3},
 ]
 
 JOHN = [
@@ -365,6 +378,8 @@ JOHN = [
      "m": 2},
     {"say": ("одолжил твою гитару и… она больше не гитара. Прости.",
              "borrowed your guitar and… it's no longer a guitar. Sorry."), "m": -5},
+    {"say": ("Выиграл в покер и угощаю всех пиццей. Тебе тоже досталось!", "Won at poker and bought everyone pizza. There's some for you too!"),
+     "positive": True, "h": -1, "m": 5, "story": "Azart"},
 ]
 
 CLIENT01 = [
@@ -394,6 +409,9 @@ CLIENT01 = [
      "ignore": {"say": ("Ладно, оформим как обычно.", "Fine, the usual way then."), "sal": 0.3}},
     {"say": ("задерживаю оплату на месяц, извините.", "I'm delaying payment by a month, sorry."),
      "m": -4},
+    {"say": ("Подписал с вами контракт на год. Первая оплата уже у вас.", "I've signed a year's contract with you. The first payment is already yours."),
+     "positive": True, "sal": 0.25, "m": 4},
+    {"say": ("Ваш отчёт я потерял. Можете прислать ещё раз? И побыстрее.", "I've lost your report. Can you send it again? Quickly."), "m": -3},
 ]
 
 BOSS01 = [
@@ -419,6 +437,8 @@ BOSS01 = [
            "ignore": {"say": ("Спел сам. Сорвал голос.", "Sang it alone. Lost my voice."), "m": 1}},
      "B": {"say": ("Ну хоть салаты поешь!", "At least come for the salads!"), "h": -1, "m": 2},
      "ignore": {"say": ("Тебя не хватало на празднике.", "We missed you at the party."), "m": -2}},
+    {"say": ("Завтра аудит. Всем быть в костюмах и улыбаться.", "Audit tomorrow. Everyone in suits, and smile."), "m": -3},
+    {"say": ("Хвалю за проект. Вот тебе лишний выходной.", "Great job on the project. Have an extra day off."), "positive": True, "h": 3, "m": 5},
 ]
 
 CLIENT02 = [
@@ -436,6 +456,8 @@ CLIENT02 = [
              "your project won the contest! It's your credit too."), "positive": True, "m": 7},
     {"say": ("кажется, в макете опечатка. Переделаете бесплатно?",
              "I think there's a typo in the layout. Fix it for free?"), "h": -1, "m": -3},
+    {"say": ("Оплата задерживается: бухгалтер ушёл в отпуск.", "Payment is delayed: our accountant is on holiday."), "m": -3},
+    {"say": ("Прислала вам торт в благодарность за работу 🎂", "I've sent you a cake to say thanks for your work"), "positive": True, "h": -1, "m": 6},
 ]
 
 BOSS02 = [
@@ -465,6 +487,9 @@ BOSS02 = [
      "ignore": {"say": ("Подписал кто-то другой.", "Someone else signed it.")}},
     {"say": ("спасибо за работу. Вот путёвка в санаторий!", "thank you for your work. Here's a spa voucher!"),
      "positive": True, "h": 8, "m": 5},
+    {"say": ("Совещание перенесено на семь утра. Не опаздывайте.", "The meeting is moved to 7 am. Don't be late."), "h": -2, "m": -4},
+    {"say": ("Ваша идея принесла компании миллион. Держите процент!", "Your idea made the company a million. Here's your cut!"),
+     "note": ("Процент от прибыли", "Profit share"), "sal": 0.6, "m": 8},
 ]
 
 
