@@ -63,8 +63,8 @@ Routine MobileUser::RestoreC() {
 
 void MobileUser::AddLine(Message message) {
     Story.push_back(std::move(message));
-    // A whole life of messages would make every save rewrite a long text:
-    // the oldest lines go, as on a real phone.
+    // A whole life of messages would make every save rewrite a long text on
+    // the frame path: the oldest lines go, as on a real phone.
     if (Story.size() > KeptLines) {
         Story.erase(Story.begin(), Story.begin() + static_cast<std::ptrdiff_t>(Story.size() - KeptLines));
     }
@@ -99,9 +99,9 @@ void MobileUser::ShowEvent(MobileEvent& event, int part, bool fromSave) {
     } else if (event.mobileEventResult) {
         Announce();
         event.lastEventDate = Player::DateCurrent();
-        ApplyResult(*event.mobileEventResult, true);
         event.wasHappened = true;
-        Save();
+        // Saves the contact at once, with the event's new state.
+        ApplyResult(*event.mobileEventResult, true);
     } else {
         event.isActive = false;
         event.wasHappened = true;
@@ -188,8 +188,11 @@ void MobileUser::Finish(MobileEvent& finished, const MobileEventResult* result) 
     event->wasHappened = true;
     event->lastEventDate = Player::DateCurrent();
     currentMobileEvent = nullptr;
-    Save();
-    if (result != nullptr) ApplyResult(*result, true);
+    if (result != nullptr) {
+        ApplyResult(*result, true);
+    } else {
+        Save();
+    }
     Refresh(*this);
 }
 
@@ -203,11 +206,9 @@ void MobileUser::ApplyResult(const MobileEventResult& result, bool canOther) {
 }
 
 Routine MobileUser::ApplyResultC(const MobileEventResult* result) {
-    if (!result->messageKey.empty()) {
-        AddLine(Message(result->messageKey, Message::FromContact));
-        Save();
-        Refresh(*this);
-    }
+    if (!result->messageKey.empty()) AddLine(Message(result->messageKey, Message::FromContact));
+    Save();
+    Refresh(*this);
     co_await WaitForSeconds{ServiceLineSeconds};
     Message line(result->serviceKey, Message::FromService);
     line.health = result->changeHealth;

@@ -14,7 +14,7 @@
 class MobileUser : public platform::Component {
 public:
     // The chat keeps its latest lines only; a stored chat may hold more.
-    static constexpr std::size_t KeptLines = 300;
+    static constexpr std::size_t KeptLines = 60;
 
     // Suffix of its save key.
     std::string saveKey;

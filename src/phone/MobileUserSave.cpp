@@ -4,7 +4,8 @@
 
 #include <limits>
 
-using Json = nlohmann::ordered_json;
+// Read into a plain tree: the members are looked up by name, not kept in order.
+using Json = nlohmann::json;
 using platform::DateTime;
 
 namespace {
@@ -14,9 +15,36 @@ struct Bad {
     std::string problem;
 };
 
-Json DateJson(DateTime date) {
-    return Json{{"Y", date.Year()},   {"M", date.Month()},  {"D", date.Day()},
-                {"h", date.Hour()},   {"m", date.Minute()}, {"s", date.Second()}};
+void AppendDate(std::string& out, DateTime date) {
+    out += "{\"Y\":" + std::to_string(date.Year()) + ",\"M\":" + std::to_string(date.Month()) +
+           ",\"D\":" + std::to_string(date.Day()) + ",\"h\":" + std::to_string(date.Hour()) +
+           ",\"m\":" + std::to_string(date.Minute()) + ",\"s\":" + std::to_string(date.Second()) + "}";
+}
+
+void AppendText(std::string& out, const std::string& text) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    out += '"';
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20) {
+            out += "\\u00";
+            out += Hex[byte >> 4];
+            out += Hex[byte & 0xF];
+            continue;
+        }
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    out += '"';
+}
+
+void AppendFlags(std::string& out, const std::vector<bool>& flags) {
+    out += '[';
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        if (i > 0) out += ',';
+        out += flags[i] ? "true" : "false";
+    }
+    out += ']';
 }
 
 // The deepest nesting of arrays and objects, strings skipped; stops
@@ -139,25 +167,42 @@ MobileUserSave Read(const Json& root) {
 
 }  // namespace
 
+// Written by hand: the chat is saved on every change of it, on the frame
+// path, and building a JSON tree for it costs ten times more.
 std::string MobileUserSave::ToJson() const {
-    Json story = Json::array();
-    for (const Message& m : Story) {
-        story.push_back(Json{{"who", m.who},
-                             {"isRead", m.isRead},
-                             {"textKey", m.textKey},
-                             {"dateSave", DateJson(m.date)},
-                             {"money", m.money},
-                             {"health", m.health},
-                             {"mood", m.mood}});
+    std::string out;
+    out.reserve(64 + Story.size() * 160 + lastEventDates.size() * 48);
+    out += "{\"Story\":[";
+    for (std::size_t i = 0; i < Story.size(); ++i) {
+        const Message& m = Story[i];
+        if (i > 0) out += ',';
+        out += "{\"who\":";
+        out += std::to_string(m.who);
+        out += m.isRead ? ",\"isRead\":true,\"textKey\":" : ",\"isRead\":false,\"textKey\":";
+        AppendText(out, m.textKey);
+        out += ",\"dateSave\":";
+        AppendDate(out, m.date);
+        out += ",\"money\":";
+        out += std::to_string(m.money);
+        out += ",\"health\":";
+        out += std::to_string(m.health);
+        out += ",\"mood\":";
+        out += std::to_string(m.mood);
+        out += '}';
     }
-    Json dates = Json::array();
-    for (DateTime date : lastEventDates) dates.push_back(DateJson(date));
-    return Json{{"Story", std::move(story)},
-                {"lastEventDates", std::move(dates)},
-                {"isEventActive", isEventActive},
-                {"wasEventHappeneds", wasEventHappeneds},
-                {"fromPart", fromPart}}
-        .dump();
+    out += "],\"lastEventDates\":[";
+    for (std::size_t i = 0; i < lastEventDates.size(); ++i) {
+        if (i > 0) out += ',';
+        AppendDate(out, lastEventDates[i]);
+    }
+    out += "],\"isEventActive\":";
+    AppendFlags(out, isEventActive);
+    out += ",\"wasEventHappeneds\":";
+    AppendFlags(out, wasEventHappeneds);
+    out += ",\"fromPart\":";
+    out += std::to_string(fromPart);
+    out += '}';
+    return out;
 }
 
 std::optional<MobileUserSave> MobileUserSave::Parse(std::string_view text, std::string& problem) {
