@@ -152,6 +152,10 @@ Routine MobileUser::ChoseVariantC(int variant) {
     std::string reply;
     const MobileEventResult* ending = nullptr;
     const MobileEventChoise* followUp = nullptr;
+    // An earlier answer that led to no follow-up leaves nothing to ask again.
+    if (event->answer1 >= 1 && question.FollowUp(event->answer1) == nullptr) {
+        event->answer1 = MobileEvent::NoAnswer;
+    }
     if (event->answer1 < 1) {
         event->answer1 = variant;
         reply = question.ReplyKey(variant);

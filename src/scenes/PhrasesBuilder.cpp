@@ -79,8 +79,9 @@ void PhrasesBuilder::BuildSpeech(GameObject* lifePage) {
         puff->raycastTarget = false;
         puff->gameObject().Transform().SetAnchored({1, 0}, {p.right, p.top}, {p.size, p.size}, {1, 0});
     }
-    Text* line = UiBuilder::Label(&cloud->gameObject(), "Text", "", 30, Palette::Slate());
-    line->fit = TextFit::Shrink;
+    // Every line fits in two lines at this size: it changes often, and a
+    // shrinking fit would measure it at every size each time.
+    Text* line = UiBuilder::Label(&cloud->gameObject(), "Text", "", 29, Palette::Slate());
     line->gameObject().Transform().Stretch(20, 8, 20, 8);
     auto* think = cloud->gameObject().AddComponent<ThinkChange>();
     think->label = line;
