@@ -100,7 +100,7 @@ void MobileUser::ShowEvent(MobileEvent& event, int part, bool fromSave) {
         Announce();
         event.lastEventDate = Player::DateCurrent();
         event.wasHappened = true;
-        // Saves the contact at once, with the event's new state.
+        // Saves the contact with the event's new state once applied.
         ApplyResult(*event.mobileEventResult, true);
     } else {
         event.isActive = false;
@@ -210,8 +210,9 @@ void MobileUser::ApplyResult(const MobileEventResult& result, bool canOther) {
 }
 
 Routine MobileUser::ApplyResultC(const MobileEventResult* result) {
+    // Saved once the outcome has been applied: a kill before that leaves the
+    // event and the life as they were, and the event may come again.
     if (!result->messageKey.empty()) AddLine(Message(result->messageKey, Message::FromContact));
-    Save();
     Refresh(*this);
     co_await WaitForSeconds{ServiceLineSeconds};
     Message line(result->serviceKey, Message::FromService);
