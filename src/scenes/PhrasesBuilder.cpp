@@ -70,19 +70,19 @@ void PhrasesBuilder::BuildSpeech(GameObject* lifePage) {
     Image* cloud = UiBuilder::Panel(stage, "Thinking", ThinkColor, 44);
     cloud->raycastTarget = false;
     // Beside the head, with two puffs leading up to it.
-    cloud->gameObject().Transform().SetAnchored({1, 0}, {-20, 190}, {330, 112}, {1, 0});
+    cloud->gameObject().Transform().SetAnchored({1, 0}, {-16, 186}, {390, 116}, {1, 0});
     struct Puff {
         float right, top, size;
     };
-    for (const Puff& p : {Puff{-354, 290, 28}, Puff{-382, 318, 16}}) {
+    for (const Puff& p : {Puff{-408, 290, 28}, Puff{-436, 318, 16}}) {
         Image* puff = UiBuilder::Panel(stage, "ThinkingPuff", ThinkColor, p.size / 2);
         puff->raycastTarget = false;
         puff->gameObject().Transform().SetAnchored({1, 0}, {p.right, p.top}, {p.size, p.size}, {1, 0});
     }
     // Every line fits in two lines at this size: it changes often, and a
     // shrinking fit would measure it at every size each time.
-    Text* line = UiBuilder::Label(&cloud->gameObject(), "Text", "", 29, Palette::Slate());
-    line->gameObject().Transform().Stretch(20, 8, 20, 8);
+    Text* line = UiBuilder::Label(&cloud->gameObject(), "Text", "", 28, Palette::Slate());
+    line->gameObject().Transform().Stretch(18, 6, 18, 6);
     auto* think = cloud->gameObject().AddComponent<ThinkChange>();
     think->label = line;
     think->keys.clear();
