@@ -9,6 +9,7 @@
 #include "lives_menu/MenuDump.h"
 #include "persistence/SaveManager.h"
 #include "progression/ProgressionDump.h"
+#include "phone/MobileDump.h"
 #include "screen/ScreenDump.h"
 #include "platform/data/DataError.h"
 #include "platform/data/DataFile.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     EconomyDump::Register();
     ScreenDump::Register();
     ProgressionDump::Register();
+    MobileDump::Register();
     platform::MediationService::SetScreenBuilder(&AdScreenBuilder::Build);
     // Sound is made off the start path, and not at all for a silent run.
     const platform::ClipWarmUp warmUp(parsed.options.headless ? std::vector<SoundBank::Clip>{}

@@ -6,6 +6,7 @@
 #include "persistence/ArtController.h"
 #include "progression/DailyData.h"
 #include "progression/GoalCatalogue.h"
+#include "phone/PhoneData.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
 #include "shell/LocalizationController.h"
@@ -18,6 +19,7 @@ void GameData::LoadAll() {
     DailyData::Load();
     ArtController::LoadRegistry();
     LifeTuning::Load();
+    PhoneData::Load();
     GameScreenStyle::Get();
     ItemFormStyle::Get();
 }

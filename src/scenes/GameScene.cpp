@@ -21,6 +21,10 @@
 #include "scenes/MessagePanelBuilder.h"
 #include "scenes/Palette.h"
 #include "scenes/ProgressionBuilder.h"
+#include "scenes/PhoneBuilder.h"
+#include "phone/PhrazeController.h"
+#include "scenes/PhrasesBuilder.h"
+#include "screen/SubTab.h"
 #include "scenes/QuickPanelBuilder.h"
 #include "scenes/SceneVeilBuilder.h"
 #include "scenes/SettingsPanelBuilder.h"
@@ -61,6 +65,10 @@ void GameScene::Build(Scene& scene) {
     debuffs->HealthText = player->healthText;
     debuffs->MoodText = player->moodText;
 
+    PhoneBuilder::Build(canvas, canvas->Find("GameScreen/Pages/PageTabLife"));
+    PhrasesBuilder::BuildSpeech(canvas->Find("GameScreen/Pages/PageTabLife"));
+    canvas->Find("GameScreen")->GetComponent<SubTab>()->phrazeController =
+        PhrasesBuilder::BuildPhraze(canvas->Find("GameScreen/SubTabs/SubTabQuick/Content"));
     MessagePanelBuilder::Build(canvas);
     GameOver* gameOver = GameOverPanelBuilder::Build(canvas);
     gameOver->healthMoodSwitcher = QuickPanelBuilder::Build(GameOverPanelBuilder::QuickSlot(*gameOver));

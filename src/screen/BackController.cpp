@@ -1,6 +1,7 @@
 #include "screen/BackController.h"
 
 #include "phone/MessageController.h"
+#include "phone/MobileController.h"
 #include "platform/input/Input.h"
 #include "progression/DailyController.h"
 #include "progression/GoalController.h"
@@ -38,6 +39,12 @@ GoalController* OpenGoals() {
                                                                                     : nullptr;
 }
 
+MobileController* OpenPhone() {
+    return MobileController::HasInstance() && MobileController::Instance()->isActive()
+               ? MobileController::Instance()
+               : nullptr;
+}
+
 }  // namespace
 
 // The settings panel takes the key itself while it is open.
@@ -71,6 +78,8 @@ void BackController::DoBack() {
         subTab->Hide();
     } else if (GoalController* goals = OpenGoals()) {
         goals->Close();
+    } else if (MobileController* phone = OpenPhone()) {
+        phone->ClickMenu();
     }
 }
 
@@ -79,4 +88,5 @@ void BackController::OpenSubTab() {
     if (DailyController* daily = OpenDaily()) daily->Close();
     if (FinancesTab* finances = OpenFinances()) finances->Close();
     if (ItemFormBig* card = OpenCard()) card->ClickClose();
+    if (MobileController* phone = OpenPhone()) phone->ClickMenu();
 }

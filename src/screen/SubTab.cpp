@@ -4,6 +4,8 @@
 
 #include "economy/HealthMoodSwitcher.h"
 #include "economy/ItemsController.h"
+#include "phone/MobileController.h"
+#include "phone/PhrazeController.h"
 #include "platform/scene/GameObject.h"
 #include "screen/AntiFreeze.h"
 #include "screen/BackController.h"
@@ -80,6 +82,9 @@ float SubTab::GetOffset(int index) {
 
 void SubTab::Show(int index) {
     AntiFreeze::StopIt();
+    if (MobileController::HasInstance() && MobileController::Instance()->isActive()) {
+        MobileController::Instance()->Hide();
+    }
     if (hideRoutine_.IsRunning()) StopRoutine(hideRoutine_);
     isHiding = false;
     if (!showRoutine_.IsRunning()) showRoutine_ = StartRoutine(ShowC(index));
@@ -98,6 +103,9 @@ void SubTab::ScrollList(int index) const {
         if (list != nullptr) list->Transform().anchoredPosition.y = 0;
         if (quickShop.Get() != nullptr) {
             quickShop->Open(index == HealthQuick ? Stat::Health : Stat::Mood);
+        }
+        if (PhrazeController* phraze = phrazeController.Get()) {
+            phraze->Open(index == HealthQuick ? Stat::Health : Stat::Mood);
         }
     } else if (index < HealthQuick && list != nullptr) {
         list->Transform().anchoredPosition.y = GetOffset(index);
@@ -132,6 +140,7 @@ Routine SubTab::ShowC(int index) {
 }
 
 Routine SubTab::HideC(int c) {
+    if (PhrazeController* phraze = phrazeController.Get()) phraze->Close();
     isHiding = true;
     SetContentX(c, 0);
     const float distance = SlideDistance(c, 1500);

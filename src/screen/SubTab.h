@@ -9,6 +9,7 @@ namespace platform {
 class GameObject;
 }
 class HealthMoodSwitcher;
+class PhrazeController;
 
 // The sub-tab panels that slide in from the right over the main view, one
 // at a time; the old one slides out to the left as the new one comes in, and
@@ -33,6 +34,8 @@ public:
     float dt = 0.015f;
 
     platform::Weak<HealthMoodSwitcher> quickShop;
+    // The comment bubble of the health and mood panel.
+    platform::Weak<PhrazeController> phrazeController;
 
     int current = -1;
     bool isShowing = false;

@@ -53,6 +53,8 @@ protected:
         SaveManager::SavePlayerMood(90);
         SaveManager::SavePlayerDateBirth(platform::DateTime(2000, 1, 1));
         SaveManager::SavePlayerDateCurrent(platform::DateTime(2018, 1, 2, 12, 0));
+        // The sums here are the economy's alone: the phone's contacts keep quiet.
+        SaveManager::SaveMobileNextEventDate(platform::DateTime(2100, 1, 1));
         SceneManager::LoadScene("Game");
         // The scene does not place the win watcher yet.
         auto* checker = SceneManager::ActiveScene()->CreateRoot("Win")->AddComponent<WinChecker>();

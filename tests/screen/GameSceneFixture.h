@@ -39,6 +39,7 @@ protected:
         SaveManager::SavePlayerMood(90);
         SaveManager::SavePlayerDateBirth(platform::DateTime(2000, 1, 1));
         SaveManager::SavePlayerDateCurrent(platform::DateTime(2025, 1, 2, 12, 0));
+        SaveLife();
         platform::SceneManager::LoadScene("Game");
         Frames(3);
         for (int index = 0; index <= SubTab::Studies; ++index) {
@@ -49,6 +50,9 @@ protected:
         Frames(20);
     }
 
+
+    // What a fixture adds to the stored life before the scene opens.
+    virtual void SaveLife() {}
 
     static void Frames(int count, double seconds = Frame) {
         for (int i = 0; i < count; ++i) platform::FrameLoop::RunFrame(seconds, nullptr);

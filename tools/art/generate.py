@@ -19,6 +19,7 @@ import heads  # noqa: E402
 import homes  # noqa: E402
 import pets  # noqa: E402
 import progression  # noqa: E402
+import phone  # noqa: E402
 import ui  # noqa: E402
 
 ART = HERE.parent.parent / "data" / "art"
@@ -28,7 +29,7 @@ def main():
     files, registry = {}, {}
     for build in (heads.all_heads, clothes.all_clothes, cars.all_cars,
                   homes.all_homes, foods.all_foods,
-                  family.all_families, pets.all_pets, ui.all_ui,
+                  family.all_families, pets.all_pets, phone.all_phone, ui.all_ui,
                   progression.all_progression):
         more_files, more_lists = build()
         files.update(more_files)
