@@ -7,6 +7,7 @@
 #include "core/LifeDump.h"
 #include "economy/EconomyDump.h"
 #include "lives_menu/MenuDump.h"
+#include "minigames/CasinoDump.h"
 #include "persistence/SaveManager.h"
 #include "screen/ScreenDump.h"
 #include "platform/data/DataError.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     MenuDump::Register();
     EconomyDump::Register();
     ScreenDump::Register();
+    CasinoDump::Register();
     platform::MediationService::SetScreenBuilder(&AdScreenBuilder::Build);
     // Sound is made off the start path, and not at all for a silent run.
     const platform::ClipWarmUp warmUp(parsed.options.headless ? std::vector<SoundBank::Clip>{}

@@ -3,6 +3,7 @@
 #include "core/LifeTuning.h"
 #include "economy/DebuffManager.h"
 #include "economy/ItemsController.h"
+#include "minigames/CasinoTuning.h"
 #include "persistence/ArtController.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
@@ -14,6 +15,7 @@ void GameData::LoadAll() {
     DebuffManager::LoadDebuffs();
     ArtController::LoadRegistry();
     LifeTuning::Load();
+    CasinoTuning::Load();
     GameScreenStyle::Get();
     ItemFormStyle::Get();
 }
