@@ -25,7 +25,7 @@ constexpr float WheelSize = 816;
 constexpr float WheelTop = 84;
 constexpr float NumberRadius = 298;
 constexpr float InfoTop = 900;
-constexpr float CellsTop = 990;
+constexpr float CellsTop = 1010;
 constexpr float CellHeight = 96;
 constexpr float CellGap = 10;
 constexpr float ChipsTop = 1250;
@@ -66,7 +66,7 @@ Roulette* RoulettePanelBuilder::Build(GameObject* overlay) {
     auto* roulette = root->AddComponent<Roulette>();
     ApplyTuning(*roulette);
 
-    Image* field = UiBuilder::Panel(root, "Field", Color::FromHex("#06140C").WithAlpha(0.92f));
+    Image* field = UiBuilder::Panel(root, "Field", Color::FromHex("#06140C"));
     field->gameObject().Transform().Stretch();
     field->gameObject().AddComponent<Button>()->targetGraphic = field;
     roulette->FieldGO = &field->gameObject();
@@ -193,8 +193,8 @@ void RoulettePanelBuilder::BuildCells(GameObject* table, Roulette& roulette) {
         label->gameObject().Transform().Stretch(8, 4, 8, 4);
         Image* marker = UiBuilder::Picture(&face->gameObject(), "Marker", "casino/chip_0.svg");
         marker->raycastTarget = false;
-        // A chip laid at the cell's right end.
-        marker->gameObject().Transform().SetAnchored({1, 0.5f}, {-4, 0}, {60, 60}, {1, 0.5f});
+        // A chip laid on the cell's top edge, clear of its label.
+        marker->gameObject().Transform().SetAnchored({1, 0}, {-6, 0}, {60, 60}, {1, 0.5f});
         Text* markerText = UiBuilder::Label(&marker->gameObject(), "Value", "0", 24, Color::White(), true);
         markerText->wrap = false;
         markerText->fit = TextFit::Shrink;
@@ -236,7 +236,10 @@ void RoulettePanelBuilder::BuildChips(GameObject* table, Roulette& roulette) {
         roulette.Chips.emplace_back(chip);
     }
     Button* start = UiBuilder::TextButton(table, "Start", "", S::Red());
-    UiBuilder::Localize(start->gameObject().Find("Label")->GetComponent<Text>(), "RouletteStart");
+    Text* startLabel = start->gameObject().Find("Label")->GetComponent<Text>();
+    startLabel->wrap = false;
+    startLabel->fit = TextFit::Shrink;
+    UiBuilder::Localize(startLabel, "RouletteStart");
     S::Place(&start->gameObject(), TableWidth - Margin - 220, ChipsTop + 10, 220, ChipSize);
     Roulette* owner = &roulette;
     start->onClick.AddListener(start, [owner] { owner->StartRotate(); });

@@ -24,12 +24,12 @@ constexpr float ReelTop = 260;
 constexpr float ReelHeight = 420;
 constexpr float SymbolSize = 124;
 constexpr float GhostStep = 34;
-constexpr int GhostCount = 2;
+constexpr int GhostCount = 1;
 constexpr float DisplayTop = 850;
 constexpr float DisplayWidth = 300;
 constexpr float DisplayHeight = 150;
 constexpr int DisplayDigits = 9;
-constexpr float DigitWidth = 30;
+constexpr float DigitWidth = 28;
 constexpr float ButtonsTop = 1060;
 
 float ReelsLeft() { return (CabinetWidth - 4 * ReelWidth - 3 * ReelGap) / 2; }
@@ -59,8 +59,8 @@ SlotController* SlotPanelBuilder::Build(GameObject* overlay) {
     auto* slot = root->AddComponent<SlotController>();
     ApplyTuning(*slot);
 
-    // The veil keeps taps off the screen below while the machine is open.
-    Image* field = UiBuilder::Panel(root, "Field", Color::FromHex("#12060A").WithAlpha(0.92f));
+    // An opaque veil: it keeps taps off the screen below and is cheap to draw.
+    Image* field = UiBuilder::Panel(root, "Field", Color::FromHex("#12060A"));
     field->gameObject().Transform().Stretch();
     field->gameObject().AddComponent<Button>()->targetGraphic = field;
     slot->FieldGO = &field->gameObject();
@@ -210,18 +210,21 @@ void SlotPanelBuilder::BuildDisplay(GameObject* cabinet, const std::string& name
     S::Place(&window->gameObject(), x, DisplayTop, DisplayWidth, DisplayHeight);
     Text* caption = Caption(&window->gameObject(), "Caption", captionKey, 28, S::Gold().WithAlpha(0.8f));
     S::Place(&caption->gameObject(), 12, 8, DisplayWidth - 24, 40);
-    float right = DisplayWidth - 16;
+    float right = DisplayWidth - 14;
     for (int k = 0; k < DisplayDigits; ++k) {
         if (k > 0 && k % 3 == 0) {
             Text* point = UiBuilder::Label(&window->gameObject(), "Point" + std::to_string(k / 3 - 1),
-                                           ".", 44, S::Gold(), true);
-            S::Place(&point->gameObject(), right - 12, 56, 12, 80);
+                                           ".", 30, S::Gold(), true);
+            point->wrap = false;
+            point->fit = TextFit::Shrink;
+            S::Place(&point->gameObject(), right - 10, 56, 10, 80);
             number.PointGOs.emplace_back(&point->gameObject());
-            right -= 12;
+            right -= 10;
         }
-        Text* digit = UiBuilder::Label(&window->gameObject(), "Digit" + std::to_string(k), "0", 56,
+        Text* digit = UiBuilder::Label(&window->gameObject(), "Digit" + std::to_string(k), "0", 42,
                                        S::Gold(), true);
         digit->wrap = false;
+        digit->fit = TextFit::Shrink;
         S::Place(&digit->gameObject(), right - DigitWidth, 56, DigitWidth, 80);
         number.NumGOs.emplace_back(&digit->gameObject());
         number.NumImages.emplace_back(digit);

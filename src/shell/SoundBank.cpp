@@ -173,7 +173,7 @@ AudioClip SlotRotate() {
         mix.Add(Timbre::Tick(i % 4 == 0 ? 1500 : 1250, i % 4 == 0 ? 0.55f : 0.35f), i * Step);
     }
     // Whole cycles of the motor's hum, so the loop joins smoothly.
-    mix.Add(Synthesizer::Render({}, Tone{Waveform::Triangle, 125, 0, Seconds, 0.12f,
+    mix.Add(Synthesizer::Render({}, Tone{Waveform::Sine, 125, 0, Seconds, 0.15f,
                                          {0.0, 0.0, 1.0f, 0.0}}),
             0);
     return std::move(mix).Finish(0.6f);

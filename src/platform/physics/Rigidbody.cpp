@@ -14,6 +14,12 @@ namespace {
 constexpr float NearestZ = -0.8f * Rigidbody::EyeDistance;
 // Edge-on a coin still shows a sliver.
 constexpr float ThinnestFlip = 0.08f;
+// Pictures are drawn at their shown size: a few steps of size let a shower
+// reuse a handful of pictures instead of making new ones every frame.
+constexpr float DepthSteps = 8;
+constexpr float FlipSteps = 12;
+
+float Stepped(float value, float steps) { return std::round(value * steps) / steps; }
 }  // namespace
 
 void Rigidbody::Update() {
@@ -38,9 +44,10 @@ void Rigidbody::Show() const {
     const float depth = EyeDistance / (EyeDistance + std::max(position.z, NearestZ));
     rect.anchoredPosition = {position.x * depth, -position.y * depth};
     constexpr float Radians = std::numbers::pi_v<float> / 180;
-    const float flipY = std::abs(std::cos(angles.y * Radians));
-    const float flipX = std::abs(std::cos(angles.x * Radians));
-    rect.scale = {depth * std::max(ThinnestFlip, flipY), depth * std::max(ThinnestFlip, flipX)};
+    // The turn about x tips the coin's face; drawn as part of the flip.
+    const float flip = std::abs(std::cos(angles.y * Radians) * std::cos(angles.x * Radians));
+    const float shown = Stepped(depth, DepthSteps);
+    rect.scale = {shown * std::max(ThinnestFlip, Stepped(flip, FlipSteps)), shown};
     rect.rotation = angles.z;
 }
 

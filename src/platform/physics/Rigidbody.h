@@ -12,7 +12,7 @@ struct Vec3 {
 // away from the viewer) and it spins at a fixed angular velocity. Each frame
 // it moves by the frame time and shows itself on its rectangle: the
 // position projected with perspective, the turn about z as the rotation and
-// the turn about y as the picture flipping edge-on.
+// the turns about y and x as the picture flipping edge-on.
 class Rigidbody : public Component {
 public:
     // Units per second squared, shared by every body.
