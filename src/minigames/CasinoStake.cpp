@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "core/F.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "minigames/CasinoTuning.h"
 #include "minigames/Roulette.h"
 #include "minigames/SlotController.h"
 #include "persistence/SaveManager.h"
+#include "shell/Settings.h"
 
 namespace {
 
@@ -52,4 +54,14 @@ void CasinoStake::RefundOnLeave(std::string_view game) {
     if (stake == 0 || SaveManager::CurrentSaveIndex() < 0) return;
     SaveManager::SaveCasinoStake(game, 0);
     SaveManager::SavePlayerMoney(SaveManager::LoadPlayerMoney() + stake);
+}
+
+bool CasinoStake::OldEnough(int minAge) {
+    return F::GetYears(Player::DateBirth(), Player::DateCurrent()) >= minAge || Settings::IsCheat();
+}
+
+void CasinoStake::ShowOpenButton(const platform::Weak<platform::GameObject>& open,
+                                 const platform::Weak<platform::GameObject>& greyed, bool available) {
+    if (platform::GameObject* o = open.Get()) o->SetActive(available);
+    if (platform::GameObject* g = greyed.Get()) g->SetActive(!available);
 }

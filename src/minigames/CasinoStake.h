@@ -2,7 +2,11 @@
 
 #include <string_view>
 
-// The money side of one gambling spin, kept consistent through a kill: the
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+
+// What the two gambling games share: their age gate, and the money side of
+// one spin, kept consistent through a kill: the
 // stake is taken together with a note of it in the store (one commit), and
 // the payout is added together with the note's removal. A note still there
 // when the life is opened again means the spin never ended, and the stake
@@ -24,4 +28,10 @@ public:
     // The same when the scene closes under a running spin, straight in the
     // store: the life's components may already be gone.
     static void RefundOnLeave(std::string_view game);
+
+    // The age gate both games share: old enough, or the cheat mode on.
+    static bool OldEnough(int minAge);
+    // Shows the open button or its greyed twin.
+    static void ShowOpenButton(const platform::Weak<platform::GameObject>& open,
+                               const platform::Weak<platform::GameObject>& greyed, bool available);
 };

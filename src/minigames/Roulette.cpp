@@ -106,14 +106,10 @@ bool Roulette::isActive() const {
     return field != nullptr && field->ActiveSelf();
 }
 
-bool Roulette::IsRouletteAvailable() const {
-    return F::GetYears(Player::DateBirth(), Player::DateCurrent()) >= minAge || Settings::IsCheat();
-}
+bool Roulette::IsRouletteAvailable() const { return CasinoStake::OldEnough(minAge); }
 
 void Roulette::CheckOpenButton() {
-    const bool available = IsRouletteAvailable();
-    SetActive(OpenButtonGO, available);
-    SetActive(OpenButtonVoidGO, !available);
+    CasinoStake::ShowOpenButton(OpenButtonGO, OpenButtonVoidGO, IsRouletteAvailable());
 }
 
 int Roulette::TierFor(int workMaxPower) {

@@ -111,17 +111,15 @@ void SlotController::Start() {
 bool SlotController::isActive() const { return Shown(FieldGO); }
 bool SlotController::isActive2() const { return Shown(HelpGO); }
 
-bool SlotController::IsSlotAvailable() const {
-    return F::GetYears(Player::DateBirth(), Player::DateCurrent()) >= minAge || Settings::IsCheat();
-}
+bool SlotController::IsSlotAvailable() const { return CasinoStake::OldEnough(minAge); }
 
 void SlotController::CheckOpenButton() {
-    const bool available = IsSlotAvailable();
-    SetActive(OpenButtonGO, available);
-    SetActive(OpenButtonVoidGO, !available);
+    CasinoStake::ShowOpenButton(OpenButtonGO, OpenButtonVoidGO, IsSlotAvailable());
 }
 
 void SlotController::Show() {
+    // Opening again mid-spin would put the running reels back at rest.
+    if (isSlotActive) return;
     if (!IsSlotAvailable()) {
         if (MessageController* messages = MessageController::Instance()) {
             messages->ShowMessage(LocalizationController::GetText("Slot age"), false);

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <string>
+
 #include "platform/render/Geometry.h"
 #include "platform/scene/GameObject.h"
 
-// What the casino's panels share: their colours and a top-left placement.
+namespace platform {
+class Image;
+class Text;
+}  // namespace platform
+
+// What the casino's panels share: their colours, a top-left placement and
+// their two kinds of label and face.
 struct CasinoStyle {
     static platform::Color Gold() { return platform::Color::FromHex("#F4C542"); }
     static platform::Color DarkGold() { return platform::Color::FromHex("#A8741A"); }
@@ -22,4 +30,10 @@ struct CasinoStyle {
     static void Place(platform::GameObject* object, float x, float y, float w, float h) {
         object->Transform().SetAnchored({0, 0}, {x, y}, {w, h}, {0, 0});
     }
+    // A one-line label bound to a text key, shrunk to fit its box.
+    static platform::Text* Caption(platform::GameObject* parent, const std::string& name,
+                                   const std::string& key, float size, platform::Color color);
+    // A face that is only there to be seen: taps pass through it.
+    static platform::Image* Face(platform::GameObject* parent, const std::string& name,
+                                 platform::Color color, float corner);
 };

@@ -34,21 +34,6 @@ constexpr float ChipRaise = 34;
 constexpr float Margin = 24;
 constexpr int PocketCount = RouletteWheel::Pockets;
 
-Text* Caption(GameObject* parent, const std::string& name, const std::string& key, float size,
-              Color color) {
-    Text* label = UiBuilder::Label(parent, name, "", size, color, true);
-    label->wrap = false;
-    label->fit = TextFit::Shrink;
-    UiBuilder::Localize(label, key);
-    return label;
-}
-
-Image* Face(GameObject* parent, const std::string& name, Color color, float corner) {
-    Image* face = UiBuilder::Panel(parent, name, color, corner);
-    face->raycastTarget = false;
-    return face;
-}
-
 // Red and black cells, the zero green; the others on the felt.
 Color CellColour(const CasinoTuning::Cell& cell) {
     if (cell.key == "RouletteRed") return S::Red();
@@ -71,12 +56,12 @@ Roulette* RoulettePanelBuilder::Build(GameObject* overlay) {
     field->gameObject().AddComponent<Button>()->targetGraphic = field;
     roulette->FieldGO = &field->gameObject();
 
-    Image* rim = Face(&field->gameObject(), "Table", S::Wood(), 56);
+    Image* rim = S::Face(&field->gameObject(), "Table", S::Wood(), 56);
     rim->gameObject().Transform().SetAnchored({0.5f, 0}, {0, TableTop}, {TableWidth, TableHeight},
                                               {0.5f, 0});
     GameObject* table = &rim->gameObject();
-    Face(table, "Felt", S::Felt(), 46)->gameObject().Transform().Stretch(12, 12, 12, 12);
-    Text* status = Caption(table, "Status", roulette->keyBet, 46, Color::White());
+    S::Face(table, "Felt", S::Felt(), 46)->gameObject().Transform().Stretch(12, 12, 12, 12);
+    Text* status = S::Caption(table, "Status", roulette->keyBet, 46, Color::White());
     S::Place(&status->gameObject(), 140, 20, TableWidth - 280, 64);
     roulette->StatusText = status;
 
@@ -145,9 +130,9 @@ void RoulettePanelBuilder::BuildInfo(GameObject* table, Roulette& roulette) {
                          {"Sum", "CasinoTotalWon", Margin + 262, 300, &roulette.RouletteSum},
                          {"Bonus", "CasinoBonusSpins", Margin + 574, 180, &roulette.RouletteBonus}};
     for (const Box& box : boxes) {
-        Image* panel = Face(table, box.name, S::DarkFelt(), 20);
+        Image* panel = S::Face(table, box.name, S::DarkFelt(), 20);
         S::Place(&panel->gameObject(), box.x, InfoTop, box.w, 80);
-        Text* caption = Caption(&panel->gameObject(), "Caption", box.key, 24, S::Gold().WithAlpha(0.85f));
+        Text* caption = S::Caption(&panel->gameObject(), "Caption", box.key, 24, S::Gold().WithAlpha(0.85f));
         S::Place(&caption->gameObject(), 10, 4, box.w - 20, 30);
         Text* value = UiBuilder::Label(&panel->gameObject(), "Value", "", 38, Color::White(), true);
         value->wrap = false;
@@ -183,7 +168,7 @@ void RoulettePanelBuilder::BuildCells(GameObject* table, Roulette& roulette) {
         auto* cell = face->gameObject().AddComponent<RouletteCell>();
         cell->xBet = data.xBet;
         cell->numbers = data.numbers;
-        Image* glow = Face(&face->gameObject(), "Glow", S::Gold().WithAlpha(0), 16);
+        Image* glow = S::Face(&face->gameObject(), "Glow", S::Gold().WithAlpha(0), 16);
         glow->gameObject().Transform().Stretch();
         cell->glow = glow;
         Text* label = UiBuilder::Label(&face->gameObject(), "Label", data.label, 40, Color::White(), true);

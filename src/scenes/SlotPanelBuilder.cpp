@@ -34,22 +34,6 @@ constexpr float ButtonsTop = 1060;
 
 float ReelsLeft() { return (CabinetWidth - 4 * ReelWidth - 3 * ReelGap) / 2; }
 
-Text* Caption(GameObject* parent, const std::string& name, const std::string& key, float size,
-              Color color) {
-    Text* label = UiBuilder::Label(parent, name, "", size, color, true);
-    label->wrap = false;
-    label->fit = TextFit::Shrink;
-    UiBuilder::Localize(label, key);
-    return label;
-}
-
-// A face that does nothing but is there to be seen; taps pass through.
-Image* Face(GameObject* parent, const std::string& name, Color color, float corner) {
-    Image* face = UiBuilder::Panel(parent, name, color, corner);
-    face->raycastTarget = false;
-    return face;
-}
-
 }  // namespace
 
 SlotController* SlotPanelBuilder::Build(GameObject* overlay) {
@@ -65,11 +49,11 @@ SlotController* SlotPanelBuilder::Build(GameObject* overlay) {
     field->gameObject().AddComponent<Button>()->targetGraphic = field;
     slot->FieldGO = &field->gameObject();
 
-    Image* rim = Face(&field->gameObject(), "Cabinet", S::Gold(), 60);
+    Image* rim = S::Face(&field->gameObject(), "Cabinet", S::Gold(), 60);
     rim->gameObject().Transform().SetAnchored({0.5f, 0}, {0, CabinetTop},
                                               {CabinetWidth, CabinetHeight}, {0.5f, 0});
     GameObject* cabinet = &rim->gameObject();
-    Face(cabinet, "Body", S::Crimson(), 52)->gameObject().Transform().Stretch(10, 10, 10, 10);
+    S::Face(cabinet, "Body", S::Crimson(), 52)->gameObject().Transform().Stretch(10, 10, 10, 10);
     Image* top = UiBuilder::Picture(cabinet, "Top", slot->topNormal);
     top->raycastTarget = false;
     top->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 16}, {600, 160}, {0.5f, 0});
@@ -125,11 +109,11 @@ void SlotPanelBuilder::ApplyTuning(SlotController& slot) {
 // at both ends of the middle row are the pay line.
 void SlotPanelBuilder::BuildReels(GameObject* cabinet, SlotController& slot) {
     const float left = ReelsLeft();
-    Image* frame = Face(cabinet, "ReelFrame", S::Display(), 28);
+    Image* frame = S::Face(cabinet, "ReelFrame", S::Display(), 28);
     S::Place(&frame->gameObject(), left - 20, ReelTop - 20, 4 * ReelWidth + 3 * ReelGap + 40,
              ReelHeight + 40);
     for (int k = 0; k < SlotController::Reels; ++k) {
-        Image* window = Face(cabinet, "Reel" + std::to_string(k + 1), S::Cream(), 18);
+        Image* window = S::Face(cabinet, "Reel" + std::to_string(k + 1), S::Cream(), 18);
         S::Place(&window->gameObject(), left + k * (ReelWidth + ReelGap), ReelTop, ReelWidth,
                  ReelHeight);
         window->gameObject().AddComponent<Mask>();
@@ -156,7 +140,7 @@ void SlotPanelBuilder::BuildReels(GameObject* cabinet, SlotController& slot) {
         }
     }
     for (float x : {left - 34.0f, left + 4 * ReelWidth + 3 * ReelGap + 6}) {
-        Image* mark = Face(cabinet, "PayLine", S::Gold(), 8);
+        Image* mark = S::Face(cabinet, "PayLine", S::Gold(), 8);
         S::Place(&mark->gameObject(), x, ReelTop + ReelHeight / 2 - 8, 28, 16);
     }
 }
@@ -187,7 +171,7 @@ void SlotPanelBuilder::BuildLamps(GameObject* cabinet, SlotController& slot) {
 void SlotPanelBuilder::BuildIndicators(GameObject* cabinet, SlotController& slot) {
     const char* labels[] = {"×2", "×3", "×4"};
     for (int i = 0; i < 3; ++i) {
-        Image* pill = Face(cabinet, std::string("X") + std::to_string(i + 2), slot.xInactive, 30);
+        Image* pill = S::Face(cabinet, std::string("X") + std::to_string(i + 2), slot.xInactive, 30);
         S::Place(&pill->gameObject(), 140 + i * 270, ReelTop + ReelHeight + 64, 200, 64);
         Text* label = UiBuilder::Label(&pill->gameObject(), "Label", labels[i], 42, Color::White(), true);
         label->gameObject().Transform().Stretch();
@@ -206,9 +190,9 @@ void SlotPanelBuilder::BuildDisplays(GameObject* cabinet, SlotController& slot) 
 void SlotPanelBuilder::BuildDisplay(GameObject* cabinet, const std::string& name,
                                     const std::string& captionKey, float x,
                                     SlotSpecialNumber& number) {
-    Image* window = Face(cabinet, name, S::Display(), 22);
+    Image* window = S::Face(cabinet, name, S::Display(), 22);
     S::Place(&window->gameObject(), x, DisplayTop, DisplayWidth, DisplayHeight);
-    Text* caption = Caption(&window->gameObject(), "Caption", captionKey, 28, S::Gold().WithAlpha(0.8f));
+    Text* caption = S::Caption(&window->gameObject(), "Caption", captionKey, 28, S::Gold().WithAlpha(0.8f));
     S::Place(&caption->gameObject(), 12, 8, DisplayWidth - 24, 40);
     float right = DisplayWidth - 14;
     for (int k = 0; k < DisplayDigits; ++k) {
@@ -256,7 +240,7 @@ void SlotPanelBuilder::BuildButtons(GameObject* cabinet, SlotController& slot) {
         button->onClick.AddListener(button, [owner, press] { (owner->*press)(); });
         GameObject* faces[2];
         for (int lit = 0; lit < 2; ++lit) {
-            Image* face = Face(&hit->gameObject(), lit ? "Lit" : "Normal", lit ? spec.lit : spec.normal, 40);
+            Image* face = S::Face(&hit->gameObject(), lit ? "Lit" : "Normal", lit ? spec.lit : spec.normal, 40);
             face->gameObject().Transform().Stretch();
             faces[lit] = &face->gameObject();
         }
@@ -267,7 +251,7 @@ void SlotPanelBuilder::BuildButtons(GameObject* cabinet, SlotController& slot) {
     for (int lit = 0; lit < 2; ++lit) {
         GameObject* face = lit ? slot.StartButton.lit.Get() : slot.StartButton.normal.Get();
         const Color ink = lit ? S::Crimson() : Color::White();
-        Text* label = Caption(face, "Label", "SlotSpin", 64, ink);
+        Text* label = S::Caption(face, "Label", "SlotSpin", 64, ink);
         S::Place(&label->gameObject(), 20, 24, 320, 90);
         Text* cost = UiBuilder::Label(face, "Cost", "", 44, ink, true);
         cost->wrap = false;
@@ -279,7 +263,7 @@ void SlotPanelBuilder::BuildButtons(GameObject* cabinet, SlotController& slot) {
         Image* icon = UiBuilder::Picture(bonus, "Icon", "icons/ad.svg");
         icon->raycastTarget = false;
         S::Place(&icon->gameObject(), 90, 16, 100, 100);
-        Text* label = Caption(bonus, "Label", "CasinoBonusAd", 40, Color::White());
+        Text* label = S::Caption(bonus, "Label", "CasinoBonusAd", 40, Color::White());
         S::Place(&label->gameObject(), 14, 120, 252, 66);
         GameObject* help = lit ? slot.AskButton.lit.Get() : slot.AskButton.normal.Get();
         Text* mark = UiBuilder::Label(help, "Label", "?", 120, lit ? S::Crimson() : Color::White(), true);
@@ -291,9 +275,9 @@ void SlotPanelBuilder::BuildHelp(GameObject* field, SlotController& slot) {
     Image* veil = UiBuilder::Panel(field, "Help", Color::Black().WithAlpha(0.6f));
     veil->gameObject().Transform().Stretch();
     veil->gameObject().AddComponent<Button>()->targetGraphic = veil;
-    Image* card = Face(&veil->gameObject(), "Card", S::Cream(), 40);
+    Image* card = S::Face(&veil->gameObject(), "Card", S::Cream(), 40);
     card->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {0, 0}, {900, 900});
-    Text* title = Caption(&card->gameObject(), "Title", "SlotHelpTitle", 60, S::Crimson());
+    Text* title = S::Caption(&card->gameObject(), "Title", "SlotHelpTitle", 60, S::Crimson());
     S::Place(&title->gameObject(), 40, 40, 820, 80);
     Text* text = UiBuilder::Label(&card->gameObject(), "Text", "", 38, S::Black(), false);
     text->align = HAlign::Left;
