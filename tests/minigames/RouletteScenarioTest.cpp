@@ -6,6 +6,7 @@
 #include "minigames/Chip.h"
 #include "minigames/RouletteCell.h"
 #include "phone/MessageController.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "screen/BackController.h"
 #include "shell/LocalizationController.h"
@@ -90,6 +91,23 @@ TEST_F(RouletteScenarioTest, AStakeAboveTheMoneyLeavesTheStartButtonOff) {
     Tap(Table + "Chips/Chip0");
     EXPECT_TRUE(Interactable(Table + "Start")) << "the cell stays, the new stake fits";
     EXPECT_EQ(Find(Table + "Even/Marker/Value")->GetComponent<platform::Text>()->text, "10");
+}
+
+TEST_F(RouletteScenarioTest, TheHintsPulseTheChipsThenTheCellsUntilBothAreChosen) {
+    OpenLife(1000);
+    OpenTable();
+    const auto chipAlpha = [](int i) { return Wheel().Chips[i]->image->color.a; };
+    Frames(static_cast<int>(Wheel().maxTChips * 60));
+    EXPECT_LT(chipAlpha(0), 1) << "the first chip dims";
+    EXPECT_FLOAT_EQ(chipAlpha(1), 1) << "one chip at a time";
+    Tap(Table + "Chips/Chip1");
+    for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(chipAlpha(i), 1);
+    Frames(static_cast<int>(Wheel().maxTCells * 60));
+    const int first = Wheel().RouletteCellQueue[0];
+    EXPECT_GT(Wheel().RouletteCells[first]->glow->color.a, 0) << "the first cell of the queue glows";
+    Tap(Table + "Odd");
+    Frames(2);
+    for (const auto& cell : Wheel().RouletteCells) EXPECT_FLOAT_EQ(cell->glow->color.a, 0);
 }
 
 TEST_F(RouletteScenarioTest, TappingTheChosenCellOrChipAgainUnchoosesIt) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "advertising/AdsController.h"
@@ -7,6 +8,7 @@
 #include "minigames/CasinoFixture.h"
 #include "phone/MessageController.h"
 #include "platform/input/Input.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "screen/BackController.h"
 #include "shell/LocalizationController.h"
@@ -77,6 +79,19 @@ TEST_F(SlotScenarioTest, BonusSpinsAreUsedUpByLosingSpinsToo) {
     SpinSlot();
     EXPECT_EQ(Machine().lastPayout, 12) << "no bonus left: 10 × 1.2";
     EXPECT_EQ(Money(), 1000 - 30 + 12);
+}
+
+TEST_F(SlotScenarioTest, OpeningAgainLeavesOneLampChase) {
+    OpenLife(1000);
+    for (int i = 0; i < 3; ++i) Machine().Show();
+    const int from = Machine().lampN;
+    const int lamps = static_cast<int>(Machine().Lamps.size());
+    Frames(static_cast<int>(std::lround(10 * Machine().lampDelay * 60)));
+    const int steps = (Machine().lampN - from + lamps) % lamps;
+    EXPECT_NEAR(steps, 10, 1) << "one step a lamp delay, not three";
+    int lit = 0;
+    for (const auto& lamp : Machine().Lamps) lit += lamp->color == Machine().lampOn ? 1 : 0;
+    EXPECT_EQ(lit, 1);
 }
 
 TEST_F(SlotScenarioTest, AStakeAboveTheMoneyStartsNothing) {
