@@ -47,7 +47,6 @@ public:
     // The panel's parts.
     platform::Weak<platform::GameObject> FieldGO;
     platform::Weak<platform::GameObject> Ball;
-    platform::Weak<platform::GameObject> WheelCentre;
     std::vector<platform::Weak<platform::GameObject>> RouletteRotatePartRTs;
     // Placed round the wheel with it, but kept upright: the pocket numbers.
     std::vector<platform::Weak<platform::GameObject>> RouletteAntiRotatePartRTs;

@@ -19,7 +19,6 @@ void RouletteWheel::Launch(float ballSpeed) {
 void RouletteWheel::Turn(float ball, float wheel) {
     ballAngle = std::fmod(ballAngle + ball, 360.0f);
     wheelAngle = std::fmod(wheelAngle + wheel, 360.0f);
-    lastWheelTurn = wheel;
 }
 
 bool RouletteWheel::Run(float dt) {

@@ -41,9 +41,6 @@ public:
     // The pocket index under a relative angle; the last half pocket is pocket 0.
     static int PocketAt(float d);
 
-    // How far the wheel turned in the last step (the parts turning with it).
-    float lastWheelTurn = 0;
-
 private:
     void Turn(float ball, float wheel);
 };

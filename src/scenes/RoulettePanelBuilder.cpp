@@ -103,7 +103,6 @@ void RoulettePanelBuilder::BuildWheel(GameObject* table, Roulette& roulette) {
     roulette.RouletteRotatePartRTs.emplace_back(&wheel->gameObject());
     GameObject* centre = area->CreateChild("Centre");
     centre->Transform().SetAnchored({0.5f, 0.5f}, {0, 0}, {0, 0});
-    roulette.WheelCentre = centre;
     for (int i = 0; i < PocketCount; ++i) {
         const int number = RouletteWheel::numbers[static_cast<std::size_t>(i)];
         Text* label = UiBuilder::Label(centre, "Number" + std::to_string(number), std::to_string(number),
