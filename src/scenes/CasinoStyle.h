@@ -33,6 +33,11 @@ struct CasinoStyle {
     // A one-line label bound to a text key, shrunk to fit its box.
     static platform::Text* Caption(platform::GameObject* parent, const std::string& name,
                                    const std::string& key, float size, platform::Color color);
+    // A large rounded face over its whole parent, built of opaque plain
+    // rectangles and four small corner discs: the software renderer fills
+    // those at a fraction of the cost of blending one big rounded picture.
+    static void Slab(platform::GameObject* parent, const std::string& name, platform::Color color,
+                     float corner, float inset = 0);
     // A face that is only there to be seen: taps pass through it.
     static platform::Image* Face(platform::GameObject* parent, const std::string& name,
                                  platform::Color color, float corner);

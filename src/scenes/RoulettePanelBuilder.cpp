@@ -56,11 +56,10 @@ Roulette* RoulettePanelBuilder::Build(GameObject* overlay) {
     field->gameObject().AddComponent<Button>()->targetGraphic = field;
     roulette->FieldGO = &field->gameObject();
 
-    Image* rim = S::Face(&field->gameObject(), "Table", S::Wood(), 56);
-    rim->gameObject().Transform().SetAnchored({0.5f, 0}, {0, TableTop}, {TableWidth, TableHeight},
-                                              {0.5f, 0});
-    GameObject* table = &rim->gameObject();
-    S::Face(table, "Felt", S::Felt(), 46)->gameObject().Transform().Stretch(12, 12, 12, 12);
+    GameObject* table = field->gameObject().CreateChild("Table");
+    table->Transform().SetAnchored({0.5f, 0}, {0, TableTop}, {TableWidth, TableHeight}, {0.5f, 0});
+    S::Slab(table, "Rim", S::Wood(), 56);
+    S::Slab(table, "Felt", S::Felt(), 44, 12);
     Text* status = S::Caption(table, "Status", roulette->keyBet, 46, Color::White());
     S::Place(&status->gameObject(), 140, 20, TableWidth - 280, 64);
     roulette->StatusText = status;

@@ -24,7 +24,7 @@ constexpr float ReelTop = 260;
 constexpr float ReelHeight = 420;
 constexpr float SymbolSize = 124;
 constexpr float GhostStep = 34;
-constexpr int GhostCount = 1;
+constexpr int GhostCount = 2;
 constexpr float DisplayTop = 850;
 constexpr float DisplayWidth = 300;
 constexpr float DisplayHeight = 150;
@@ -49,11 +49,10 @@ SlotController* SlotPanelBuilder::Build(GameObject* overlay) {
     field->gameObject().AddComponent<Button>()->targetGraphic = field;
     slot->FieldGO = &field->gameObject();
 
-    Image* rim = S::Face(&field->gameObject(), "Cabinet", S::Gold(), 60);
-    rim->gameObject().Transform().SetAnchored({0.5f, 0}, {0, CabinetTop},
-                                              {CabinetWidth, CabinetHeight}, {0.5f, 0});
-    GameObject* cabinet = &rim->gameObject();
-    S::Face(cabinet, "Body", S::Crimson(), 52)->gameObject().Transform().Stretch(10, 10, 10, 10);
+    GameObject* cabinet = field->gameObject().CreateChild("Cabinet");
+    cabinet->Transform().SetAnchored({0.5f, 0}, {0, CabinetTop}, {CabinetWidth, CabinetHeight}, {0.5f, 0});
+    S::Slab(cabinet, "Rim", S::Gold(), 60);
+    S::Slab(cabinet, "Body", S::Crimson(), 50, 10);
     Image* top = UiBuilder::Picture(cabinet, "Top", slot->topNormal);
     top->raycastTarget = false;
     top->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 16}, {600, 160}, {0.5f, 0});
