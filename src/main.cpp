@@ -7,6 +7,7 @@
 #include "core/LifeDump.h"
 #include "economy/EconomyDump.h"
 #include "lives_menu/MenuDump.h"
+#include "minigames/CasinoDump.h"
 #include "persistence/SaveManager.h"
 #include "progression/ProgressionDump.h"
 #include "phone/MobileDump.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     ScreenDump::Register();
     ProgressionDump::Register();
     MobileDump::Register();
+    CasinoDump::Register();
     platform::MediationService::SetScreenBuilder(&AdScreenBuilder::Build);
     // Sound is made off the start path, and not at all for a silent run.
     const platform::ClipWarmUp warmUp(parsed.options.headless ? std::vector<SoundBank::Clip>{}

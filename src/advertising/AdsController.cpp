@@ -8,6 +8,8 @@
 #include "economy/ItemsController.h"
 #include "economy/Study.h"
 #include "end_of_life/GameOver.h"
+#include "minigames/Roulette.h"
+#include "minigames/SlotController.h"
 #include "persistence/SaveManager.h"
 #include "platform/log/DebugLog.h"
 #include "platform/scene/GameObject.h"
@@ -78,6 +80,12 @@ void AdsController::Grant(AdType type) {
         case AdType::Dog: DogAds(DogAds() + 1); break;
         case AdType::Parrot: ParrotAds(ParrotAds() + 1); break;
         case AdType::Forced: Player::Instance()->AddMoney(1); break;
+        case AdType::Roulette:
+            if (Roulette::HasInstance()) Roulette::Instance()->AdComplete();
+            break;
+        case AdType::Slot:
+            if (SlotController::HasInstance()) SlotController::Instance()->AdComplete();
+            break;
         // The roulette, the slot machine and the free-money panel grant their
         // own rewards on AdCompleted; None grants nothing.
         default: break;

@@ -302,6 +302,17 @@ void SaveManager::SaveSlotSum(std::int64_t sum, int saveIndex) { SaveLong(Key(sa
 std::int64_t SaveManager::LoadSlotSum(int saveIndex) { return LoadLong(Key(saveIndex, "Slot sum"), 0); }
 void SaveManager::SaveSlotBonus(int bonus, int saveIndex) { SaveInt(Key(saveIndex, "Slot bonus"), bonus); }
 int SaveManager::LoadSlotBonus(int saveIndex) { return LoadInt(Key(saveIndex, "Slot bonus"), 0); }
+void SaveManager::SaveCasinoStake(std::string_view game, int stake, int saveIndex) {
+    const std::string key = Key(saveIndex, game, " stake");
+    if (stake > 0) {
+        SaveInt(key, stake);
+    } else {
+        Prefs::DeleteKey(key);
+    }
+}
+int SaveManager::LoadCasinoStake(std::string_view game, int saveIndex) {
+    return LoadInt(Key(saveIndex, game, " stake"), 0);
+}
 void SaveManager::SaveAdsTotalCount(int count, int saveIndex) {
     SaveInt(Key(saveIndex, "Ads total count "), count);
 }

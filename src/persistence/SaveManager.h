@@ -143,6 +143,9 @@ public:
     static std::int64_t LoadSlotSum(int saveIndex = -1);
     static void SaveSlotBonus(int bonus, int saveIndex = -1);
     static int LoadSlotBonus(int saveIndex = -1);
+    // The stake of a spin under way ("Slot" or "Roulette"), kept until it is paid; 0 when none.
+    static void SaveCasinoStake(std::string_view game, int stake, int saveIndex = -1);
+    static int LoadCasinoStake(std::string_view game, int saveIndex = -1);
 
     static void SaveAdsTotalCount(int count, int saveIndex = -1);
     static int LoadAdsTotalCount(int saveIndex = -1);

@@ -5,6 +5,8 @@
 #include "core/EventManager.h"
 #include "core/Player.h"
 #include "economy/ItemsController.h"
+#include "minigames/Roulette.h"
+#include "minigames/SlotController.h"
 #include "persistence/SaveManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Text.h"
@@ -49,7 +51,7 @@ void GoalController::OnEnable() {
     for (platform::Event<>* event :
          {&EventManager::ClothChanged, &EventManager::CarChanged, &EventManager::HomeChanged,
           &EventManager::FoodChanged, &EventManager::FamilyChanged, &EventManager::WorkChanged,
-          &EventManager::StudyChanged}) {
+          &EventManager::StudyChanged, &Roulette::RouletteEnd, &SlotController::SlotEnd}) {
         KeepWhileEnabled(event->Connect(this, [this] { CheckAllGoal(); }));
     }
 }

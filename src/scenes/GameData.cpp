@@ -3,6 +3,7 @@
 #include "core/LifeTuning.h"
 #include "economy/DebuffManager.h"
 #include "economy/ItemsController.h"
+#include "minigames/CasinoTuning.h"
 #include "persistence/ArtController.h"
 #include "progression/DailyData.h"
 #include "progression/GoalCatalogue.h"
@@ -20,6 +21,7 @@ void GameData::LoadAll() {
     ArtController::LoadRegistry();
     LifeTuning::Load();
     PhoneData::Load();
+    CasinoTuning::Load();
     GameScreenStyle::Get();
     ItemFormStyle::Get();
 }

@@ -9,6 +9,8 @@
 #include "economy/DebuffManager.h"
 #include "economy/ItemsController.h"
 #include "end_of_life/WinChecker.h"
+#include "minigames/Roulette.h"
+#include "minigames/SlotController.h"
 #include "persistence/SaveManager.h"
 #include "platform/app/StateReset.h"
 #include "progression/DailyData.h"
@@ -60,5 +62,7 @@ void GameReset::Run() {
     StudyFormLittle::needDisableOnComplite = false;
     Player::PlayerName.clear();
     LocalizationController::Reset();
+    SlotController::ResetClassState();
+    Roulette::ResetClassState();
     ClearEvents();
 }

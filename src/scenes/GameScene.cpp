@@ -16,6 +16,7 @@
 #include "phone/MessageController.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/AdScreenBuilder.h"
+#include "scenes/CasinoBuilder.h"
 #include "scenes/GameOverPanelBuilder.h"
 #include "scenes/GameScreenBuilder.h"
 #include "scenes/MessagePanelBuilder.h"
@@ -61,6 +62,7 @@ void GameScene::Build(Scene& scene) {
         SceneManager::DontDestroyOnLoad(services);
     }
     StatusPanelBuilder::Build(canvas, *player, *clock, *ads);
+    CasinoBuilder::Build(canvas);
     auto* debuffs = life->AddComponent<DebuffManager>();
     debuffs->HealthText = player->healthText;
     debuffs->MoodText = player->moodText;

@@ -1,5 +1,7 @@
 #include "screen/BackController.h"
 
+#include "minigames/Roulette.h"
+#include "minigames/SlotController.h"
 #include "phone/MessageController.h"
 #include "phone/MobileController.h"
 #include "platform/input/Input.h"
@@ -45,10 +47,39 @@ MobileController* OpenPhone() {
                : nullptr;
 }
 
+SlotController* OpenSlot() {
+    return SlotController::HasInstance() && SlotController::Instance()->isActive()
+               ? SlotController::Instance()
+               : nullptr;
+}
+
+Roulette* OpenRoulette() {
+    return Roulette::HasInstance() && Roulette::Instance()->isActive() ? Roulette::Instance()
+                                                                       : nullptr;
+}
+
+bool Spinning() {
+    return (SlotController::HasInstance() && SlotController::Instance()->isSlotActive) ||
+           (Roulette::HasInstance() && Roulette::Instance()->isRouletting);
+}
+
+// The casino's panels, last in the order: the slot machine's help card, the
+// machine, the roulette. A spinning machine holds the key.
+void CloseCasino() {
+    SlotController* slot = OpenSlot();
+    if (slot != nullptr && slot->isActive2()) {
+        slot->CloseHelp();
+    } else if (slot != nullptr) {
+        slot->Close();
+    } else if (Roulette* roulette = OpenRoulette()) {
+        roulette->Close();
+    }
+}
+
 }  // namespace
 
 // The settings panel takes the key itself while it is open.
-bool BackController::KeyIsOurs() { return !Settings::isActive(); }
+bool BackController::KeyIsOurs() { return !Settings::isActive() && !Spinning(); }
 
 void BackController::Update() {
     if (platform::Input::BackKeyDown() && KeyIsOurs()) DoBack();
@@ -80,6 +111,8 @@ void BackController::DoBack() {
         goals->Close();
     } else if (MobileController* phone = OpenPhone()) {
         phone->ClickMenu();
+    } else {
+        CloseCasino();
     }
 }
 
@@ -89,4 +122,9 @@ void BackController::OpenSubTab() {
     if (FinancesTab* finances = OpenFinances()) finances->Close();
     if (ItemFormBig* card = OpenCard()) card->ClickClose();
     if (MobileController* phone = OpenPhone()) phone->ClickMenu();
+    if (SlotController* slot = OpenSlot()) {
+        slot->CloseHelp();
+        slot->Close();
+    }
+    if (Roulette* roulette = OpenRoulette()) roulette->Close();
 }

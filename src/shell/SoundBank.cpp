@@ -164,6 +164,29 @@ AudioClip RouletteStop() {
     return std::move(mix).Finish(0.7f);
 }
 
+// The reels whirring past their stops; seamless, it is played over and over.
+AudioClip SlotRotate() {
+    constexpr double Seconds = 0.96;
+    constexpr double Step = 0.06;
+    Mixdown mix("SlotRotateClip", Seconds, true);
+    for (int i = 0; i * Step < Seconds - 1e-9; ++i) {
+        mix.Add(Timbre::Tick(i % 4 == 0 ? 1500 : 1250, i % 4 == 0 ? 0.55f : 0.35f), i * Step);
+    }
+    // Whole cycles of the motor's hum, so the loop joins smoothly.
+    mix.Add(Synthesizer::Render({}, Tone{Waveform::Sine, 125, 0, Seconds, 0.15f,
+                                         {0.0, 0.0, 1.0f, 0.0}}),
+            0);
+    return std::move(mix).Finish(0.6f);
+}
+
+// A reel drops onto its stop: a click and a short thud.
+AudioClip SlotStop() {
+    Mixdown mix("SlotStopClip", 0.22, false);
+    mix.Add(Timbre::Tick(2000, 0.8f), 0);
+    mix.Add(Glide(Waveform::Sine, 220, 110, 0.12, 0.8f, {0.001, 0.08, 0.0f, 0.03}), 0.01);
+    return std::move(mix).Finish(0.65f);
+}
+
 // A bubble pops up: the message sound.
 AudioClip MessagePop() {
     Mixdown mix("MessagePop", 0.1, false);
@@ -220,6 +243,8 @@ SoundBank::SoundBank()
       openPoint(Lazy(&OpenPoint)),
       rouletteRotate(Lazy(&RouletteRotate)),
       rouletteStop(Lazy(&RouletteStop)),
+      slotRotate(Lazy(&SlotRotate)),
+      slotStop(Lazy(&SlotStop)),
       messagePop(Lazy(&MessagePop)),
       parrots{Lazy(&ParrotSquawk), Lazy(&ParrotWhistle), Lazy(&ParrotChatter)},
       music1(Lazy(&MusicComposer::Modest)),
@@ -234,7 +259,7 @@ const SoundBank& SoundBank::Get() {
 std::vector<SoundBank::Clip> SoundBank::All() const {
     std::vector<Clip> all{music1, back,     messagePop, good,         bad,          moneySpend,
                           chip,   openPoint, noReward,  smallReward,  mediumReward, bigReward,
-                          applause, rouletteRotate, rouletteStop};
+                          applause, rouletteRotate, rouletteStop, slotRotate, slotStop};
     all.insert(all.end(), parrots.begin(), parrots.end());
     all.push_back(music2);
     all.push_back(music3);

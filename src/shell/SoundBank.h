@@ -24,6 +24,7 @@ public:
     Clip noReward, smallReward, mediumReward, bigReward;
     Clip moneySpend, chip, applause, bad, good, openPoint;
     Clip rouletteRotate, rouletteStop;
+    Clip slotRotate, slotStop;
     Clip messagePop;
     std::vector<Clip> parrots;
     Clip music1, music2, music3;

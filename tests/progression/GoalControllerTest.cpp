@@ -3,6 +3,7 @@
 #include "core/Player.h"
 #include "economy/ItemsController.h"
 #include "economy/Work.h"
+#include "minigames/SlotController.h"
 #include "persistence/SaveManager.h"
 #include "progression/Goal.h"
 #include "progression/GoalController.h"
@@ -79,6 +80,17 @@ TEST_F(GoalControllerTest, AGamblingGoalCompletesOnlyOnItsOwnTotal) {
         Frames(3);
         EXPECT_EQ(StateOf("GoalSlot2"), c.state) << c.roulette << " / " << c.slot;
     }
+}
+
+// The end of a spin checks the goals at once, not on the next change of choice.
+TEST_F(GoalControllerTest, AGamblingGoalCompletesAsTheSpinEnds) {
+    Reopen([] { SaveManager::SaveGoalState("GoalSlot2", 1); });
+    Frames(3);
+    ASSERT_EQ(StateOf("GoalSlot2"), GoalState::Visible);
+    SaveManager::SaveString("Save index 0 Slot sum", "5000");
+    SlotController::SlotEnd.Raise();
+    Frames(2);
+    EXPECT_EQ(StateOf("GoalSlot2"), GoalState::Complited);
 }
 
 TEST_F(GoalControllerTest, ClosingThePanelDuringTheClaimStillPaysOnce) {

@@ -46,6 +46,7 @@ std::vector<Expect> Effects(const SoundBank& bank) {
         {Made(bank.bad), 0.3, 1.2},            {Made(bank.good), 0.3, 1},
         {Made(bank.openPoint), 0.2, 1},        {Made(bank.rouletteRotate), 0.5, 3},
         {Made(bank.rouletteStop), 0.2, 1},     {Made(bank.messagePop), 0.03, 0.3},
+        {Made(bank.slotRotate), 0.5, 3},       {Made(bank.slotStop), 0.1, 0.5},
     };
     for (const SoundBank::Clip& parrot : bank.parrots) effects.push_back({Made(parrot), 0.2, 1});
     return effects;
@@ -111,7 +112,7 @@ TEST(SoundBankTest, TheWarmUpListHoldsEveryClipOnce) {
     const SoundBank& bank = SoundBank::Get();
     std::set<platform::LazyClip*> distinct;
     for (const SoundBank::Clip& clip : bank.All()) distinct.insert(clip.get());
-    EXPECT_EQ(distinct.size(), 20u) << "14 sounds, 3 parrots, 3 tracks";
+    EXPECT_EQ(distinct.size(), 22u) << "16 sounds, 3 parrots, 3 tracks";
 }
 
 }  // namespace

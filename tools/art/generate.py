@@ -12,6 +12,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
 import cars  # noqa: E402
+import casino  # noqa: E402
 import clothes  # noqa: E402
 import family  # noqa: E402
 import foods  # noqa: E402
@@ -30,7 +31,7 @@ def main():
     for build in (heads.all_heads, clothes.all_clothes, cars.all_cars,
                   homes.all_homes, foods.all_foods,
                   family.all_families, pets.all_pets, phone.all_phone, ui.all_ui,
-                  progression.all_progression):
+                  progression.all_progression, casino.all_casino):
         more_files, more_lists = build()
         files.update(more_files)
         registry.update(more_lists)

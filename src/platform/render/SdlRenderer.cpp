@@ -94,7 +94,12 @@ void SdlRenderer::FillRect(Rect rect, Color color) {
     if (clip_.Closed() || rect.Empty()) return;
     SetDrawColor(color);
     const SDL_FRect r = ToSdl(rect);
+    // An opaque fill needs no blending: the software renderer then copies
+    // the colour instead of mixing every pixel.
+    const bool opaque = color.a >= 1;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &r);
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::FillRoundedMesh(SDL_Renderer* renderer, Rect rect, float radius, Color color, Vec2 origin) {
