@@ -9,6 +9,7 @@
 #include "minigames/Roulette.h"
 #include "minigames/SlotController.h"
 #include "persistence/SaveManager.h"
+#include "phone/MessageController.h"
 #include "shell/Settings.h"
 
 namespace {
@@ -64,4 +65,9 @@ void CasinoStake::ShowOpenButton(const platform::Weak<platform::GameObject>& ope
                                  const platform::Weak<platform::GameObject>& greyed, bool available) {
     if (platform::GameObject* o = open.Get()) o->SetActive(available);
     if (platform::GameObject* g = greyed.Get()) g->SetActive(!available);
+}
+
+void CasinoStake::CloseMessage() {
+    MessageController* messages = MessageController::Instance();
+    if (messages != nullptr && messages->isActive()) messages->CloseMessage();
 }

@@ -31,6 +31,9 @@ public:
 
     // The age gate both games share: old enough, or the cheat mode on.
     static bool OldEnough(int minAge);
+    // A table opens over the screen as a sub-tab does: the message bubble
+    // that hung over it goes.
+    static void CloseMessage();
     // Shows the open button or its greyed twin.
     static void ShowOpenButton(const platform::Weak<platform::GameObject>& open,
                                const platform::Weak<platform::GameObject>& greyed, bool available);

@@ -135,6 +135,7 @@ void Roulette::Show() {
     Status(keyBet);
     ChangeChip(nullptr);
     SetText(LastReward, "");
+    CasinoStake::CloseMessage();
     SetActive(FieldGO, true);
 }
 

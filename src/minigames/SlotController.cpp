@@ -128,6 +128,7 @@ void SlotController::Show() {
     }
     StartLamps(-1);
     StartX(-1);
+    CasinoStake::CloseMessage();
     SetActive(FieldGO, true);
     Initiate();
 }

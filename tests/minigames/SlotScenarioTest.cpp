@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "advertising/AdsController.h"
 #include "core/TimeController.h"
 #include "minigames/CasinoFixture.h"
+#include "minigames/Roulette.h"
 #include "phone/MessageController.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/Image.h"
@@ -79,6 +82,25 @@ TEST_F(SlotScenarioTest, BonusSpinsAreUsedUpByLosingSpinsToo) {
     SpinSlot();
     EXPECT_EQ(Machine().lastPayout, 12) << "no bonus left: 10 × 1.2";
     EXPECT_EQ(Money(), 1000 - 30 + 12);
+}
+
+// Each table opens over the screen as a sub-tab does: a bubble hanging over
+// the reels or the wheel goes.
+TEST_F(SlotScenarioTest, OpeningEitherTableClosesTheMessage) {
+    OpenLife(1000);
+    Frames(180);  // the start's own messages have come
+    MessageController* messages = MessageController::Instance();
+    for (const std::function<void()>& open : std::vector<std::function<void()>>{
+             [] { Machine().Show(); }, [] { Roulette::Instance()->Show(); }}) {
+        messages->ShowMessage("Noodles again", false);
+        Frames(30);
+        ASSERT_TRUE(messages->isActive());
+        open();
+        Frames(60);
+        EXPECT_FALSE(messages->isActive()) << messages->MessageText->text;
+        Machine().Close();
+        Roulette::Instance()->Close();
+    }
 }
 
 TEST_F(SlotScenarioTest, OpeningAgainLeavesOneLampChase) {
