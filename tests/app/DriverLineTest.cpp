@@ -55,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         DriverLine{"AFrameTooShortToEndAWait", "dt 1e-300\nwait 1\n", 2, "stdin:1"},
         DriverLine{"TooManyFrames", "frames 99999999999\n", 2, "stdin:1"},
         DriverLine{"AByteOrderMark", "\xEF\xBB\xBF" "frames 1\nexpect /frame >= 1\n", 0, ""},
+        DriverLine{"TextThatIsNotUtf8InTheDump",
+                   "pref string Name \"\xFF\xFE\"\nframes 1\ndump\nexpect /store/Name/value != 1\n", 0, ""},
         DriverLine{"AScreenshotOnAFullDisk", "frames 1\nscreenshot /dev/full\n", 2, "stdin:2"},
         DriverLine{"ADumpOnAFullDisk", "frames 1\ndump /dev/full\n", 2, "stdin:2"}),
     [](const testing::TestParamInfo<DriverLine>& info) { return std::string(info.param.name); });

@@ -307,7 +307,8 @@ int HeadlessDriver::CmdOpen(const Words& w) {
 
 int HeadlessDriver::CmdDump(const Words& w) {
     if (w.size() > 2) return Fail("usage: dump [FILE]");
-    const std::string text = StateDump::Build().dump(2);
+    // Bytes that are not UTF-8 (a stored name, say) print as U+FFFD, never abort.
+    const std::string text = StateDump::Build().dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     if (w.size() == 1) {
         out_ << text << std::endl;
         return ExitOk;
