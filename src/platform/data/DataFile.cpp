@@ -1,5 +1,6 @@
 #include "platform/data/DataFile.h"
 
+#include <array>
 #include <fstream>
 
 #include "platform/data/DataFolder.h"
@@ -34,17 +35,26 @@ DataFile::Json DataFile::Read(const std::filesystem::path& file) {
 
 std::string DataFile::ReadBytes(const std::filesystem::path& file, std::size_t maxBytes) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) throw DataError(file, "", "cannot be read (not a regular file)");
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        throw DataError(file, "", "cannot be read (not a regular file)");
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) throw DataError(file, "", "cannot be read");
-    // One byte past the bound tells a file that is too large, whatever its size said.
-    std::string bytes(maxBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) throw DataError(file, "", "cannot be read");
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > maxBytes) {
-        throw DataError(file, "", "is larger than " + std::to_string(maxBytes) + " bytes");
+    std::string bytes;
+    std::array<char, 64 * 1024> chunk{};
+    try {
+        // Read to the end rather than trust the size: the file may grow meanwhile.
+        while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+            bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+            if (bytes.size() > maxBytes) {
+                throw DataError(file, "", "is larger than " + std::to_string(maxBytes) + " bytes");
+            }
+        }
+    } catch (const std::ios_base::failure&) {
+        // The stream throws for a failed read (EIO) whatever its mask says.
+        throw DataError(file, "", "cannot be read");
     }
+    if (in.bad()) throw DataError(file, "", "cannot be read");
     return bytes;
 }
 
