@@ -72,6 +72,21 @@ std::vector<std::string> FileSeeds(const Files& files) {
     return seeds;
 }
 
+void StartWith(const Files& files) {
+    WriteSeedsIfAsked(FileSeeds(files));
+    DataCopy();
+}
+
+void ReadAsFile(const Files& files, const std::uint8_t* data, std::size_t size,
+                const std::function<void(const fs::path&)>& read) {
+    WithFile(files, data, size, [&read](const fs::path& file) {
+        try {
+            read(file);
+        } catch (const platform::DataError&) {
+        }
+    });
+}
+
 void WriteSeedsIfAsked(const std::vector<std::string>& seeds) {
     const char* folder = std::getenv("COINSPIRE_FUZZ_SEEDS");
     if (folder == nullptr) return;

@@ -28,6 +28,15 @@ void WithFile(const Files& files, const std::uint8_t* data, std::size_t size,
 // Inputs for WithFile: each file as the game has it.
 std::vector<std::string> FileSeeds(const Files& files);
 
+// For a target whose input stands in for one of the files: writes its seeds
+// when asked, then makes the copy.
+void StartWith(const Files& files);
+
+// WithFile, where a DataError is the answer to a bad file; anything else
+// escaping `read`, and every sanitizer report, is a finding.
+void ReadAsFile(const Files& files, const std::uint8_t* data, std::size_t size,
+                const std::function<void(const std::filesystem::path&)>& read);
+
 // With COINSPIRE_FUZZ_SEEDS naming a folder, writes the seeds there and ends
 // the process (tools/fuzz.sh makes the corpora so); else does nothing.
 void WriteSeedsIfAsked(const std::vector<std::string>& seeds);

@@ -9,7 +9,6 @@
 #include "economy/Catalogue.h"
 #include "economy/DebuffManager.h"
 #include "economy/ItemsController.h"
-#include "platform/data/DataFile.h"
 
 namespace {
 
@@ -35,19 +34,13 @@ void Read(const std::filesystem::path& file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::WriteSeedsIfAsked(fuzz::FileSeeds(Lists));
-    fuzz::DataCopy();
+    fuzz::StartWith(Lists);
     // The debuffs name entries of the catalogue as the game has it.
     ItemsController::LoadedCatalogue();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::WithFile(Lists, data, size, [](const std::filesystem::path& file) {
-        try {
-            Read(file);
-        } catch (const platform::DataError&) {
-        }
-    });
+    fuzz::ReadAsFile(Lists, data, size, Read);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "FuzzSupport.h"
 #include "platform/app/ExpectCheck.h"
@@ -32,11 +33,14 @@ bool WritesAFile(const std::vector<std::string>& words) {
 }
 
 // The input without the lines that write files; each expect line also
-// checked against the sample dump.
+// checked against the sample dump. The first line loses its byte-order mark
+// here, as the driver would drop it, so "dump FILE" cannot hide behind one.
 std::string Filtered(const std::string& input) {
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     std::istringstream lines(input);
     std::string kept, line;
-    while (std::getline(lines, line)) {
+    for (bool first = true; std::getline(lines, line); first = false) {
+        if (first && line.starts_with(ByteOrderMark)) line.erase(0, ByteOrderMark.size());
         const auto words = platform::ScriptTokenizer::Split(line);
         if (words && WritesAFile(*words)) continue;
         if (words && words->size() == 4 && (*words)[0] == "expect") {

@@ -6,7 +6,6 @@
 #include "FuzzSupport.h"
 #include "economy/ItemsController.h"
 #include "persistence/ArtController.h"
-#include "platform/data/DataFile.h"
 #include "platform/services/ServicesConfig.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
@@ -33,19 +32,13 @@ void Read(const std::filesystem::path& file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::WriteSeedsIfAsked(fuzz::FileSeeds(Files));
-    fuzz::DataCopy();
+    fuzz::StartWith(Files);
     // The item forms name entries of the catalogue as the game has it.
     ItemsController::LoadedCatalogue();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::WithFile(Files, data, size, [](const std::filesystem::path& file) {
-        try {
-            Read(file);
-        } catch (const platform::DataError&) {
-        }
-    });
+    fuzz::ReadAsFile(Files, data, size, Read);
     return 0;
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
-#include "platform/data/DataFile.h"
 #include "shell/LocalizationDictionary.h"
 
 namespace {
@@ -15,17 +14,12 @@ const fuzz::Files Tables = {"text/Common.json", "text/GetPhraze.json", "text/Goa
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::WriteSeedsIfAsked(fuzz::FileSeeds(Tables));
-    fuzz::DataCopy();
+    fuzz::StartWith(Tables);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::WithFile(Tables, data, size, [](const std::filesystem::path& file) {
-        try {
-            LocalizationDictionary::FromFile(file);
-        } catch (const platform::DataError&) {
-        }
-    });
+    fuzz::ReadAsFile(Tables, data, size,
+                     [](const std::filesystem::path& file) { LocalizationDictionary::FromFile(file); });
     return 0;
 }
