@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/data/PictureFile.h"
+
 using platform::DataError;
 using platform::DataFile;
 
@@ -66,6 +68,14 @@ constexpr int MaxAmount = 1'000'000'000;
 
 int ReadAmount(const Json& entry, const char* member, const Path& file, const std::string& name) {
     return DataFile::GetInRange<int>(entry, member, 0, MaxAmount, file, name);
+}
+
+// A picture of the art folder, or none when the member is absent or empty.
+std::string ReadPicture(const Json& entry, const char* member, const Path& file,
+                        const std::string& name) {
+    auto path = DataFile::GetOr<std::string>(entry, member, "", file, name);
+    platform::PictureFile::Check(path, DataFile::PathOf("art"), file, name);
+    return path;
 }
 
 // An entry is named by its common key, or by its place while it has no key.
@@ -417,7 +427,7 @@ void Catalogue::ReadStudies(const Path& file, const Json& entries, bool isPremiu
         Study& study = studies_.emplace_back();
         study.key = DataFile::Get<std::string>(e, "key", file, name);
         study.isPremium = isPremium;
-        study.sprite = DataFile::GetOr<std::string>(e, "sprite", "", file, name);
+        study.sprite = ReadPicture(e, "sprite", file, name);
         study.mapPosition = ReadMapPosition(e, file, name);
         study.mapScale = ReadMapScale(e, file, name);
         study.power = DataFile::Get<int>(e, "power", file, name);
@@ -444,8 +454,8 @@ void Catalogue::ReadWorks(const Path& file, const Json& entries, bool isAddition
     ForEachEntry(entries, "Work", [&](const Json& e, const std::string& name) {
         Work& work = works_.emplace_back();
         work.key = DataFile::Get<std::string>(e, "key", file, name);
-        work.sprite = DataFile::GetOr<std::string>(e, "sprite", "", file, name);
-        work.Splash = DataFile::GetOr<std::string>(e, "Splash", "", file, name);
+        work.sprite = ReadPicture(e, "sprite", file, name);
+        work.Splash = ReadPicture(e, "Splash", file, name);
         work.mapPosition = ReadMapPosition(e, file, name);
         work.mapScale = ReadMapScale(e, file, name);
         work.power = DataFile::Get<int>(e, "power", file, name);
@@ -475,7 +485,7 @@ void Catalogue::ReadQuicks(const Path& file, const Json& entries, bool isHealth,
                  [&](const Json& e, const std::string& name) {
                      Quick& quick = quicks_.emplace_back();
                      quick.key = DataFile::Get<std::string>(e, "key", file, name);
-                     quick.sprite = DataFile::GetOr<std::string>(e, "sprite", "", file, name);
+                     quick.sprite = ReadPicture(e, "sprite", file, name);
                      quick.isHealth = isHealth;
                      quick.cost = ReadAmount(e, "cost", file, name);
                      quick.cooldown = DataFile::Get<int>(e, "cooldown", file, name);

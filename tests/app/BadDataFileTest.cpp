@@ -140,6 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {"registry.json", "HeadsYoung[0]", "not a picture"}},
         BadFile{"MissingTabIcon", "ui/game_screen.json", Replace("ui/tab_life.svg", "ui/no_such_icon.svg"),
                 {"game_screen.json", "tabs.icons[2]", "does not exist"}},
+        BadFile{"MissingQuickPicture", "catalogue/healths.json",
+                Replace("quicks/health01.svg", "quicks/no_health.svg"),
+                {"healths.json", "\"Health01\"", "does not exist"}},
         BadFile{"MissingFormSprite", "ui/item_forms.json", Replace("ui/lock.svg", "ui/no_lock.svg"),
                 {"item_forms.json", "sprites.lock", "does not exist"}}),
     [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
