@@ -10,6 +10,8 @@ PACKAGES=(
   fonts-dejavu-core fonts-noto-color-emoji
   xvfb xauth imagemagick xdotool
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -22,7 +22,9 @@ platform::Color ReadColor(const DataFile::Json& entry, const std::filesystem::pa
     return {rgba[0], rgba[1], rgba[2], rgba[3]};
 }
 
-LifeTuning Read() {
+}  // namespace
+
+LifeTuning LifeTuning::Read() {
     const auto file = DataFile::PathOf("catalogue/life_tuning.json");
     const DataFile::Json root = DataFile::Read(file);
     const auto clock = DataFile::Get<DataFile::Json>(root, "clock", file, "");
@@ -41,8 +43,6 @@ LifeTuning Read() {
     t.shrinkWaitSeconds = DataFile::Get<float>(pulse, "shrinkWaitSeconds", file, "player.pulse");
     return t;
 }
-
-}  // namespace
 
 void LifeTuning::Load() {
     if (!Loaded()) Loaded() = Read();

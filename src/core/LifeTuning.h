@@ -21,6 +21,8 @@ struct LifeTuning {
     // Loads once; a broken file throws a DataError naming it.
     static const LifeTuning& Get();
     static void Load();
+    // Reads the file anew, throwing as Get does.
+    static LifeTuning Read();
 
     void ApplyTo(Player& player) const;
     void ApplyTo(TimeController& clock) const;

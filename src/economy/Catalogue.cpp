@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/data/PictureFile.h"
+
 using platform::DataError;
 using platform::DataFile;
 
@@ -59,6 +61,22 @@ constexpr std::array<const char*, 11> RequirementMembers = {
     "neededWork",  "neededWorkExp", "neededHealth", "neededMood", "neededMoney"};
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// Money the catalogue names: never below 0, and far enough below the int range
+// that a month's sums of it stay inside.
+constexpr int MaxAmount = 1'000'000'000;
+
+int ReadAmount(const Json& entry, const char* member, const Path& file, const std::string& name) {
+    return DataFile::GetInRange<int>(entry, member, 0, MaxAmount, file, name);
+}
+
+// A picture of the art folder, or none when the member is absent or empty.
+std::string ReadPicture(const Json& entry, const char* member, const Path& file,
+                        const std::string& name) {
+    auto path = DataFile::GetOr<std::string>(entry, member, "", file, name);
+    platform::PictureFile::Check(path, DataFile::PathOf("art"), file, name);
+    return path;
+}
 
 // An entry is named by its common key, or by its place while it has no key.
 std::string EntryName(const Json& entry, std::size_t position, const std::string& prefix) {
@@ -351,7 +369,8 @@ Requirement Catalogue::ReadRequirement(const Json& entry, const Path& file,
     requirement.neededWorkExp = DataFile::GetOr<int>(r, "neededWorkExp", -1, file, entryName);
     requirement.neededHealth = DataFile::GetOr<int>(r, "neededHealth", -1, file, entryName);
     requirement.neededMood = DataFile::GetOr<int>(r, "neededMood", -1, file, entryName);
-    requirement.neededMoney = DataFile::GetOr<int>(r, "neededMoney", -1, file, entryName);
+    requirement.neededMoney =
+        DataFile::GetInRangeOr<int>(r, "neededMoney", -1, -1, MaxAmount, file, entryName);
     return requirement;
 }
 
@@ -389,8 +408,8 @@ void Catalogue::ReadItems(const Path& file, const Json& entries, ItemType type,
         item.index = DataFile::Get<int>(e, "index", file, name);
         item.mapPosition = ReadMapPosition(e, file, name);
         item.mapScale = ReadMapScale(e, file, name);
-        item.cost = DataFile::Get<float>(e, "cost", file, name);
-        item.costMonth = DataFile::Get<int>(e, "costMonth", file, name);
+        item.cost = DataFile::GetInRange<float>(e, "cost", 0, MaxAmount, file, name);
+        item.costMonth = ReadAmount(e, "costMonth", file, name);
         item.power = DataFile::Get<float>(e, "power", file, name);
         item.hasGetKey = DataFile::GetOr<bool>(e, "hasGetKey", true, file, name);
         item.specialGetKey = DataFile::GetOr<std::string>(e, "specialGetKey", "", file, name);
@@ -408,12 +427,12 @@ void Catalogue::ReadStudies(const Path& file, const Json& entries, bool isPremiu
         Study& study = studies_.emplace_back();
         study.key = DataFile::Get<std::string>(e, "key", file, name);
         study.isPremium = isPremium;
-        study.sprite = DataFile::GetOr<std::string>(e, "sprite", "", file, name);
+        study.sprite = ReadPicture(e, "sprite", file, name);
         study.mapPosition = ReadMapPosition(e, file, name);
         study.mapScale = ReadMapScale(e, file, name);
         study.power = DataFile::Get<int>(e, "power", file, name);
         study.index = DataFile::Get<int>(e, "index", file, name);
-        study.costMonth = DataFile::Get<int>(e, "costMonth", file, name);
+        study.costMonth = ReadAmount(e, "costMonth", file, name);
         study.startMonth = DataFile::Get<int>(e, "startMonth", file, name);
         if (study.startMonth < 1) throw DataError(file, name, "\"startMonth\" must be at least 1");
         study.hasGetKey = DataFile::GetOr<bool>(e, "hasGetKey", true, file, name);
@@ -435,12 +454,12 @@ void Catalogue::ReadWorks(const Path& file, const Json& entries, bool isAddition
     ForEachEntry(entries, "Work", [&](const Json& e, const std::string& name) {
         Work& work = works_.emplace_back();
         work.key = DataFile::Get<std::string>(e, "key", file, name);
-        work.sprite = DataFile::GetOr<std::string>(e, "sprite", "", file, name);
-        work.Splash = DataFile::GetOr<std::string>(e, "Splash", "", file, name);
+        work.sprite = ReadPicture(e, "sprite", file, name);
+        work.Splash = ReadPicture(e, "Splash", file, name);
         work.mapPosition = ReadMapPosition(e, file, name);
         work.mapScale = ReadMapScale(e, file, name);
         work.power = DataFile::Get<int>(e, "power", file, name);
-        work.salary = DataFile::Get<int>(e, "salary", file, name);
+        work.salary = ReadAmount(e, "salary", file, name);
         work.isAdditional = isAdditional;
         work.hasGetKey = DataFile::GetOr<bool>(e, "hasGetKey", true, file, name);
         work.workSection = ReadSection(e, file, name);
@@ -466,9 +485,9 @@ void Catalogue::ReadQuicks(const Path& file, const Json& entries, bool isHealth,
                  [&](const Json& e, const std::string& name) {
                      Quick& quick = quicks_.emplace_back();
                      quick.key = DataFile::Get<std::string>(e, "key", file, name);
-                     quick.sprite = DataFile::GetOr<std::string>(e, "sprite", "", file, name);
+                     quick.sprite = ReadPicture(e, "sprite", file, name);
                      quick.isHealth = isHealth;
-                     quick.cost = DataFile::Get<int>(e, "cost", file, name);
+                     quick.cost = ReadAmount(e, "cost", file, name);
                      quick.cooldown = DataFile::Get<int>(e, "cooldown", file, name);
                      quick.minWork = DataFile::GetOr<int>(e, "minWork", -1, file, name);
                      quick.effectLevels = ReadEffectLevels(e, file, name);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/data/DataFile.h"
+#include "platform/data/PictureFile.h"
 
 namespace {
 
@@ -57,18 +58,10 @@ ArtPictures& LoadedSlot() {
     return pictures;
 }
 
-// An empty path is an authored "nothing"; any other must be a file inside
-// the art folder, since the pictures are looked up below it.
+// The pictures are looked up below the folder of the registry.
 void CheckPath(const std::string& path, const std::filesystem::path& file,
                const std::string& entry) {
-    if (path.empty()) return;
-    const std::filesystem::path relative(path);
-    bool escapes = relative.is_absolute();
-    for (const auto& part : relative) escapes = escapes || part == "..";
-    if (escapes) throw DataError(file, entry, "\"" + path + "\" leaves the art folder");
-    if (!std::filesystem::is_regular_file(file.parent_path() / relative)) {
-        throw DataError(file, entry, "the picture \"" + path + "\" does not exist");
-    }
+    platform::PictureFile::Check(path, file.parent_path(), file, entry);
 }
 
 // Entry i of the list, or nothing outside it.

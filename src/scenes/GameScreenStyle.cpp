@@ -10,7 +10,9 @@ namespace {
 
 using Reader = platform::DataSections;
 
-GameScreenStyle Load() {
+}  // namespace
+
+GameScreenStyle GameScreenStyle::Read() {
     const auto file = DataFile::PathOf("ui/game_screen.json");
     const Json root = DataFile::Read(file);
     const Reader r(root, file, "game screen");
@@ -21,8 +23,7 @@ GameScreenStyle Load() {
     s.heightInactive = r.Number("tabs", "heightInactive");
     s.widthActive = r.Number("tabs", "widthActive");
     s.heightActive = r.Number("tabs", "heightActive");
-    s.tabIcons = DataFile::Get<std::array<std::string, GameScreenStyle::TabCount>>(
-        r.Entry("tabs"), "icons", file, "tabs");
+    s.tabIcons = r.Pictures<GameScreenStyle::TabCount>("tabs", "icons");
     s.timeShowHide = r.Number("subTabs", "timeShowHide");
     s.subTabDt = r.Number("subTabs", "dt");
     s.waitTimeBefore = r.Number("antiFreeze", "waitTimeBefore");
@@ -46,9 +47,7 @@ GameScreenStyle Load() {
     return s;
 }
 
-}  // namespace
-
 const GameScreenStyle& GameScreenStyle::Get() {
-    static const GameScreenStyle style = Load();
+    static const GameScreenStyle style = Read();
     return style;
 }

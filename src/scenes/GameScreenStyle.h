@@ -40,4 +40,6 @@ struct GameScreenStyle {
 
     // Loads once; a broken file throws a DataError naming it and the entry.
     static const GameScreenStyle& Get();
+    // Reads the file anew, throwing as Get does.
+    static GameScreenStyle Read();
 };

@@ -13,7 +13,7 @@ namespace {
 using Reader = platform::DataSections;
 
 std::array<float, 4> Heights(const Reader& r, const char* entry) {
-    return r.Get<std::array<float, 4>>(entry, "hiddenHeights");
+    return r.Numbers<4>(entry, "hiddenHeights");
 }
 
 ItemFormStyle::Row ReadRow(const Reader& r) {
@@ -41,11 +41,11 @@ ItemFormStyle::Colours ReadColours(const Reader& r) {
 }
 
 ItemFormStyle::Sprites ReadSprites(const Reader& r) {
-    auto s = [&r](const char* member) { return r.Get<std::string>("sprites", member); };
+    auto s = [&r](const char* member) { return r.Picture("sprites", member); };
     ItemFormStyle::Sprites sprites;
     sprites.buttonActive = s("buttonActive");
     sprites.buttonInactive = s("buttonInactive");
-    sprites.hiddenLines = r.Get<std::array<std::string, 5>>("sprites", "hiddenLines");
+    sprites.hiddenLines = r.Pictures<5>("sprites", "hiddenLines");
     sprites.money = s("money");
     sprites.ad = s("ad");
     sprites.lock = s("lock");
@@ -60,15 +60,17 @@ ItemFormStyle::Lines ReadLines(const Reader& r) {
     const char* entry = "requirementLines";
     ItemFormStyle::Lines lines;
     lines.categoryKeys = r.Get<std::array<std::string, 8>>(entry, "categoryKeys");
-    lines.categorySprites = r.Get<std::array<std::string, 8>>(entry, "categorySprites");
+    lines.categorySprites = r.Pictures<8>(entry, "categorySprites");
     lines.statKeys = r.Get<std::array<std::string, 3>>(entry, "statKeys");
-    lines.statSprites = r.Get<std::array<std::string, 3>>(entry, "statSprites");
-    lines.workSprite = r.Get<std::string>(entry, "workSprite");
-    lines.studySprite = r.Get<std::string>(entry, "studySprite");
+    lines.statSprites = r.Pictures<3>(entry, "statSprites");
+    lines.workSprite = r.Picture(entry, "workSprite");
+    lines.studySprite = r.Picture(entry, "studySprite");
     return lines;
 }
 
-ItemFormStyle Load() {
+}  // namespace
+
+ItemFormStyle ItemFormStyle::Read() {
     const auto file = DataFile::PathOf("ui/item_forms.json");
     const Json root = DataFile::Read(file);
     const Reader r(root, file, "item forms");
@@ -83,9 +85,7 @@ ItemFormStyle Load() {
     return style;
 }
 
-}  // namespace
-
 const ItemFormStyle& ItemFormStyle::Get() {
-    static const ItemFormStyle style = Load();
+    static const ItemFormStyle style = Read();
     return style;
 }

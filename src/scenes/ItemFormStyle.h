@@ -54,4 +54,6 @@ struct ItemFormStyle {
     // Loads once, after the catalogue; a broken file throws a DataError
     // naming it and the entry.
     static const ItemFormStyle& Get();
+    // Reads the file anew, throwing as Get does.
+    static ItemFormStyle Read();
 };

@@ -1,19 +1,20 @@
 #include "shell/LocalizationDictionary.h"
 
+#include <unordered_set>
+
 #include "platform/data/DataFile.h"
+#include "platform/data/JsonText.h"
 
 using platform::DataError;
 using platform::DataFile;
 
 LocalizationDictionary LocalizationDictionary::FromJson(const std::string& text,
                                                         const std::filesystem::path& source) {
-    DataFile::Json list;
     try {
-        list = DataFile::Json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw DataError(source, "", std::string("is not valid JSON (") + e.what() + ")");
+        return FromList(platform::JsonText::Parse(text), source);
+    } catch (const platform::JsonText::Error& e) {
+        throw DataError(source, e.Where(), e.what());
     }
-    return FromList(list, source);
 }
 
 LocalizationDictionary LocalizationDictionary::FromFile(const std::filesystem::path& file) {
@@ -34,6 +35,7 @@ LocalizationDictionary LocalizationDictionary::FromList(const DataFile::Json& li
     if (!list.is_array()) throw DataError(source, "records", "is not a list");
     std::vector<LocalizationTextRecord> records;
     records.reserve(list.size());
+    std::unordered_set<std::string> keys;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const DataFile::Json& entry = list[i];
         const std::string name = "records[" + std::to_string(i) + "]";
@@ -41,6 +43,8 @@ LocalizationDictionary LocalizationDictionary::FromList(const DataFile::Json& li
         LocalizationTextRecord record;
         record.key = DataFile::Get<std::string>(entry, "key", source, name);
         const std::string keyed = name + " \"" + record.key + "\"";
+        // Lookups take the first of a key: a second would never show.
+        if (!keys.insert(record.key).second) throw DataError(source, keyed, "the key is used twice");
         record.ruText = DataFile::Get<std::string>(entry, "ruText", source, keyed);
         record.enText = DataFile::Get<std::string>(entry, "enText", source, keyed);
         records.push_back(std::move(record));

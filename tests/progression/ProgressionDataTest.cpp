@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The game's catalogue in a folder of its own, with the goals or the
-// calendar file replaced.
+// The game's catalogue (and the pictures it names) in a folder of its own,
+// with the goals or the calendar file replaced.
 class ProgressionDataTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
@@ -29,6 +29,7 @@ protected:
         fs::remove_all(root_);
         fs::create_directories(root_);
         fs::copy(game / "catalogue", root_ / "catalogue");
+        fs::copy(game / "art", root_ / "art", fs::copy_options::recursive);
         platform::DataFile::SetRoot(root_);
         ItemsController::LoadCatalogue();
     }

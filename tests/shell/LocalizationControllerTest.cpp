@@ -34,7 +34,6 @@ protected:
         WriteAllTables();
         WriteTable("Common", Records({{"Shared", "Общий", "Common shared"},
                                       {"Twice", "Первый", "First"},
-                                      {"Twice", "Второй", "Second"},
                                       {"NoEnglish", "Только русский", ""}}));
         WriteTable("Goals", Records({{"Shared", "Цели", "Goals shared"},
                                      {"GoalsOnly", "Цель", "Goal"}}));
@@ -220,7 +219,7 @@ TEST(LocalizationTextRecordTest, FullIsTheRecordAsJson) {
 TEST(LocalizationDictionaryTest, ReadsABareListFromJsonText) {
     const auto dictionary = LocalizationDictionary::FromJson(
         R"([{"key": "A", "ruText": "А", "enText": "A1"},
-            {"key": "A", "ruText": "Б", "enText": "A2"}])",
+            {"key": "C", "ruText": "Б", "enText": "C1"}])",
         "inline");
     ASSERT_EQ(dictionary.records.size(), 2u);
     EXPECT_EQ(dictionary.Find("A")->enText, "A1");

@@ -1,13 +1,30 @@
 #include "platform/app/ExpectCheck.h"
 
+#include <optional>
+
+#include "platform/data/JsonText.h"
+
 namespace platform {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json ReadValue(const std::string& text) {
-    Json parsed = Json::parse(text, nullptr, false);
-    return parsed.is_discarded() ? Json(text) : parsed;
+// A value that is not JSON is a string; JSON beyond the reader's bounds is an
+// error, so the comparisons below never walk deeper than they allow.
+std::optional<Json> ReadValue(const std::string& text, std::string& error) {
+    try {
+        return JsonText::Parse(text);
+    } catch (const JsonText::Error& e) {
+        if (e.NotJson()) return Json(text);
+        error = "the value " + std::string(e.what());
+        return std::nullopt;
+    }
+}
+
+// The element at the pointer, null when there is none; throws for a pointer
+// that cannot address the dump (a word where an array wants an index).
+const Json* Find(const Json& dump, const Json::json_pointer& ptr) {
+    return dump.contains(ptr) ? &dump.at(ptr) : nullptr;
 }
 
 bool Contains(const Json& actual, const Json& expected) {
@@ -41,9 +58,19 @@ ExpectCheck::Outcome ExpectCheck::Evaluate(const Json& dump, const std::string& 
         out.error = "\"" + pointer + "\" is not a JSON pointer";
         return out;
     }
-    const Json actual = dump.contains(ptr) ? dump.at(ptr) : Json();
-    out.actual = dump.contains(ptr) ? actual.dump(-1, ' ', false, Json::error_handler_t::replace) : "(missing)";
-    const Json expected = ReadValue(value);
+    const Json* found = nullptr;
+    try {
+        found = Find(dump, ptr);
+    } catch (const Json::exception& e) {
+        out.error = "\"" + pointer + "\" names no element (" + e.what() + ")";
+        return out;
+    }
+    const Json actual = found != nullptr ? *found : Json();
+    out.actual = found != nullptr ? actual.dump(-1, ' ', false, Json::error_handler_t::replace)
+                                  : "(missing)";
+    const std::optional<Json> read = ReadValue(value, out.error);
+    if (!read) return out;
+    const Json& expected = *read;
     const bool comparable = (actual.is_number() && expected.is_number()) ||
                             (actual.is_string() && expected.is_string());
     if (op == "==") {

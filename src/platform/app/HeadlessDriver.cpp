@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <string_view>
 
 #include "platform/app/ExpectCheck.h"
 #include "platform/app/FrameLoop.h"
@@ -32,6 +33,12 @@ constexpr int ExitBadLine = 2;
 constexpr double MaxMove = 100000;
 // A drag is spread over this many frames, as a finger moves.
 constexpr int DragSteps = 8;
+// One command runs at most this many frames (hours of play): a larger count
+// is a mistyped line, not a run that never ends.
+constexpr long MaxFrames = 1'000'000;
+// The shortest frame: with a shorter one no wait would end in MaxFrames.
+constexpr double MinFrameTime = 1e-3;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool ParseNumber(const std::string& text, double& out) {
     if (text.empty()) return false;
@@ -79,6 +86,8 @@ int HeadlessDriver::Run(std::istream& script, const std::string& sourceName) {
     while (std::getline(script, line)) {
         ++number;
         where_ = sourceName + ":" + std::to_string(number);
+        // An editor may start the file with a byte-order mark.
+        if (number == 1 && line.starts_with(ByteOrderMark)) line.erase(0, ByteOrderMark.size());
         lineText_ = line;
         auto words = ScriptTokenizer::Split(line);
         if (!words) return Fail("unclosed quote");
@@ -106,15 +115,17 @@ void HeadlessDriver::RunFrames(long count) {
 
 int HeadlessDriver::CmdFrames(const Words& w) {
     long count = 0;
-    if (w.size() != 2 || !ParseInt(w[1], count) || count < 0) return Fail("usage: frames N");
+    if (w.size() != 2 || !ParseInt(w[1], count) || count < 0 || count > MaxFrames) {
+        return Fail("usage: frames N (0 to " + std::to_string(MaxFrames) + ")");
+    }
     RunFrames(count);
     return ExitOk;
 }
 
 int HeadlessDriver::CmdDt(const Words& w) {
     double seconds = 0;
-    if (w.size() != 2 || !ParseNumber(w[1], seconds) || seconds <= 0 || seconds > 3600) {
-        return Fail("usage: dt SECONDS (more than 0)");
+    if (w.size() != 2 || !ParseNumber(w[1], seconds) || seconds < MinFrameTime || seconds > 3600) {
+        return Fail("usage: dt SECONDS (0.001 to 3600)");
     }
     frameTime_ = seconds;
     return ExitOk;
@@ -123,8 +134,15 @@ int HeadlessDriver::CmdDt(const Words& w) {
 int HeadlessDriver::CmdWait(const Words& w) {
     double seconds = 0;
     if (w.size() != 2 || !ParseNumber(w[1], seconds) || seconds < 0) return Fail("usage: wait SECONDS");
+    // One frame more than the time needs, for the rounding of the sum.
+    const double frames = std::ceil(seconds / frameTime_) + 1;
+    if (frames > static_cast<double>(MaxFrames)) {
+        return Fail("wait runs more than " + std::to_string(MaxFrames) + " frames of dt");
+    }
     const double until = GameTime::Time() + seconds - 1e-9;
-    while (GameTime::Time() < until) FrameLoop::RunFrame(frameTime_, nullptr);
+    for (long frame = 0; frame < static_cast<long>(frames) && GameTime::Time() < until; ++frame) {
+        FrameLoop::RunFrame(frameTime_, nullptr);
+    }
     return ExitOk;
 }
 
@@ -299,6 +317,7 @@ int HeadlessDriver::CmdDump(const Words& w) {
     }
     std::ofstream file(w[1]);
     file << text << '\n';
+    file.close();  // a full disk shows only when the last bytes go out
     if (!file) return Fail("could not write " + w[1]);
     return ExitOk;
 }

@@ -3,17 +3,36 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/data/DataFile.h"
+#include "platform/data/JsonText.h"
 #include "platform/log/DebugLog.h"
 
 namespace platform {
 namespace {
 
-using Json = nlohmann::json;
+using Json = JsonText::Json;
+
+// Far more than the few settings there are.
+constexpr std::size_t MaxSettingsBytes = 64 * 1024;
+
+// The settings file as JSON; what is wrong with it goes to the problems.
+std::optional<Json> ReadRoot(const std::filesystem::path& file, std::vector<std::string>& problems) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        problems.push_back("no settings file " + file.string());
+        return std::nullopt;
+    }
+    try {
+        return JsonText::Parse(DataFile::ReadBytes(file, MaxSettingsBytes));
+    } catch (const DataError& e) {
+        problems.push_back(e.what());
+    } catch (const JsonText::Error& e) {
+        problems.push_back(file.string() + " " + e.what());
+    }
+    return std::nullopt;
+}
 
 std::optional<ServicesConfig>& Loaded() {
     static std::optional<ServicesConfig> config;
@@ -88,18 +107,14 @@ void ReadStore(const Json& root, ServicesConfig& config) {
 
 ServicesConfig ServicesConfig::Read(const std::filesystem::path& file) {
     ServicesConfig config;
-    std::ifstream in(file);
-    if (!in) {
-        config.problems.push_back("no settings file " + file.string());
-        return config;
-    }
-    const Json root = Json::parse(in, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    const std::optional<Json> root = ReadRoot(file, config.problems);
+    if (!root) return config;
+    if (!root->is_object()) {
         config.problems.push_back(file.string() + " is not a JSON object");
         return config;
     }
-    ReadStore(root, config);
-    const Json* mediation = Member(root, "mediation");
+    ReadStore(*root, config);
+    const Json* mediation = Member(*root, "mediation");
     if (mediation == nullptr || !mediation->is_object()) {
         config.problems.push_back("the \"mediation\" section is missing");
         return config;

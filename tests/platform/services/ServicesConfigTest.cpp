@@ -91,6 +91,21 @@ TEST_F(ServicesConfigTest, AMissingFileIsOneProblem) {
     EXPECT_EQ(config.problems.size(), 1u);
 }
 
+TEST_F(ServicesConfigTest, SettingsThatCannotBeReadAreOneProblem) {
+    std::filesystem::create_directories(folder_ / "a-folder.json");
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::vector<std::pair<std::string, ServicesConfig>> cases = {
+        {"a folder", ServicesConfig::Read(folder_ / "a-folder.json")},
+        {"too deep", ReadText(R"({"mediation": )" + deep + "}")},
+        {"beyond a double", ReadText(Mediation(R"(, "failureRate": 1e400)"))},
+        {"a member twice", ReadText(Mediation(R"(, "sdkKey": "x")"))},
+    };
+    for (const auto& [name, config] : cases) {
+        EXPECT_EQ(config.problems.size(), 1u) << name;
+        EXPECT_FALSE(config.IsValid()) << name;
+    }
+}
+
 TEST(ServicesConfigFiles, TheShippedSampleAndTheInstantTestSettingsAreUsable) {
     const std::filesystem::path instantFile = std::filesystem::path(COINSPIRE_TEST_SUPPORT_DIR) / "services-instant.json";
     for (const std::filesystem::path& file : {platform::DataFolder::Find() / "services.sample.json", instantFile}) {

@@ -1,0 +1,44 @@
+// The screens' layout files, the picture registry and the services settings,
+// each replaced by the input and read as the game reads it.
+#include <cstddef>
+#include <cstdint>
+
+#include "FuzzSupport.h"
+#include "economy/ItemsController.h"
+#include "persistence/ArtController.h"
+#include "platform/services/ServicesConfig.h"
+#include "scenes/GameScreenStyle.h"
+#include "scenes/ItemFormStyle.h"
+
+namespace {
+
+const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json", "art/registry.json",
+                           "services.sample.json"};
+
+void Read(const std::filesystem::path& file) {
+    const auto name = file.filename();
+    if (name == "game_screen.json") {
+        GameScreenStyle::Read();
+    } else if (name == "item_forms.json") {
+        ItemFormStyle::Read();
+    } else if (name == "registry.json") {
+        ArtController::LoadRegistry(file);
+    } else {
+        // Settings are never fatal: every problem is a line of the result.
+        platform::ServicesConfig::Read(file);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::StartWith(Files);
+    // The item forms name entries of the catalogue as the game has it.
+    ItemsController::LoadedCatalogue();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::ReadAsFile(Files, data, size, Read);
+    return 0;
+}
