@@ -3,7 +3,7 @@
 # each for a while on a corpus seeded from the game's own files.
 #   tools/fuzz.sh [--seconds S] [--parallel N] [--build-only] [TARGET...]
 # S: seconds for each target (default 60); N: targets run at once (default 4);
-# TARGET: script json catalogue texts styles store (default all).
+# TARGET: script json catalogue texts styles store mobile_chat (default all).
 # The corpora grow in build-fuzz/corpus/<target>/ from run to run; a finding is
 # written to build-fuzz/findings/<target>/ and makes the script fail.
 set -euo pipefail
