@@ -3,7 +3,7 @@
 # each for a while on a corpus seeded from the game's own files.
 #   tools/fuzz.sh [--seconds S] [--parallel N] [--build-only] [TARGET...]
 # S: seconds for each target (default 60); N: targets run at once (default 4);
-# TARGET: script json catalogue texts styles store mobile_chat (default all).
+# TARGET: script json catalogue texts styles store stored_value mobile_chat (default all).
 # The corpora grow in build-fuzz/corpus/<target>/ from run to run; a finding is
 # written to build-fuzz/findings/<target>/ and makes the script fail.
 set -euo pipefail
@@ -21,7 +21,7 @@ while [ $# -gt 0 ]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-[ ${#targets[@]} -gt 0 ] || targets=(script json catalogue texts styles store mobile_chat)
+[ ${#targets[@]} -gt 0 ] || targets=(script json catalogue texts styles store stored_value mobile_chat)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
