@@ -9,7 +9,7 @@
 #include "platform/widgets/UiSystem.h"
 #include "scenes/GameData.h"
 #include "scenes/SceneCatalog.h"
-#include "shell/MusicComposer.h"
+#include "sound/MusicComposer.h"
 
 namespace {
 

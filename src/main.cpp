@@ -23,7 +23,7 @@
 #include "platform/services/MediationService.h"
 #include "scenes/AdScreenBuilder.h"
 #include "shell/SettingsDump.h"
-#include "shell/SoundBank.h"
+#include "sound/SoundBank.h"
 #include "scenes/SceneCatalog.h"
 
 int main(int argc, char** argv) {

@@ -21,7 +21,7 @@
 #include "screen/TabsController.h"
 #include "shell/LocalizationController.h"
 #include "shell/Settings.h"
-#include "shell/SoundBank.h"
+#include "sound/SoundBank.h"
 
 using platform::DateTime;
 using platform::GameObject;

@@ -10,7 +10,7 @@
 #include "platform/widgets/Text.h"
 #include "shell/LocalizationController.h"
 #include "shell/Settings.h"
-#include "shell/SoundBank.h"
+#include "sound/SoundBank.h"
 
 using platform::NextFrame;
 using platform::Routine;

@@ -1,6 +1,6 @@
 #include "scenes/MessagePanelBuilder.h"
 
-#include "shell/SoundBank.h"
+#include "sound/SoundBank.h"
 
 #include <string>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "shell/LocalizatedText.h"
 #include "shell/LocalizationController.h"
 #include "shell/Settings.h"
-#include "shell/SoundBank.h"
+#include "sound/SoundBank.h"
 
 using namespace platform;
 

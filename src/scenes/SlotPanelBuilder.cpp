@@ -8,7 +8,7 @@
 #include "platform/widgets/Text.h"
 #include "scenes/CasinoStyle.h"
 #include "scenes/UiBuilder.h"
-#include "shell/SoundBank.h"
+#include "sound/SoundBank.h"
 
 using namespace platform;
 using S = CasinoStyle;

@@ -1,12 +1,12 @@
-#include "shell/SoundBank.h"
+#include "sound/SoundBank.h"
 
 #include <cstdint>
 
 #include "platform/audio/Synthesizer.h"
-#include "shell/Mixdown.h"
-#include "shell/MusicComposer.h"
+#include "sound/Mixdown.h"
+#include "sound/MusicComposer.h"
 #include "shell/Settings.h"
-#include "shell/Timbre.h"
+#include "sound/Timbre.h"
 
 using platform::AudioClip;
 using platform::Envelope;

@@ -1,4 +1,4 @@
-#include "shell/MusicComposer.h"
+#include "sound/MusicComposer.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "shell/Mixdown.h"
-#include "shell/Timbre.h"
+#include "sound/Mixdown.h"
+#include "sound/Timbre.h"
 
 using platform::AudioClip;
 

@@ -1,4 +1,4 @@
-#include "shell/Mixdown.h"
+#include "sound/Mixdown.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/SoundBank.h"
+#include "sound/SoundBank.h"
 #include "support/WavFile.h"
 
 namespace {

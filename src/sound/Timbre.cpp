@@ -1,4 +1,4 @@
-#include "shell/Timbre.h"
+#include "sound/Timbre.h"
 
 #include <algorithm>
 #include <cmath>
