@@ -217,34 +217,34 @@ void SlotPanelBuilder::BuildDisplay(GameObject* cabinet, const std::string& name
 }
 
 void SlotPanelBuilder::BuildButtons(GameObject* cabinet, SlotController& slot) {
-    struct Spec {
+    struct PressLook {
         const char* name;
         float x, w;
         Color normal, lit;
         SlotController::PressButton* parts;
         void (SlotController::*press)();
     };
-    const Spec specs[] = {
+    const PressLook looks[] = {
         {"Bonus", 60, 280, S::Green(), Color::FromHex("#7BE0A6"), &slot.AdButton, &SlotController::PressAdDown},
         {"Spin", 360, 360, S::Red(), Color::FromHex("#FFD43B"), &slot.StartButton, &SlotController::PressStartDown},
         {"Help", 740, 220, Color::FromHex("#2E4A66"), S::Gold(), &slot.AskButton, &SlotController::PressAskDown},
     };
     SlotController* owner = &slot;
-    for (const Spec& spec : specs) {
-        Image* hit = UiBuilder::Panel(cabinet, spec.name, Color::Clear(), 40);
-        S::Place(&hit->gameObject(), spec.x, ButtonsTop, spec.w, 200);
+    for (const PressLook& look : looks) {
+        Image* hit = UiBuilder::Panel(cabinet, look.name, Color::Clear(), 40);
+        S::Place(&hit->gameObject(), look.x, ButtonsTop, look.w, 200);
         auto* button = hit->gameObject().AddComponent<Button>();
         button->targetGraphic = hit;
-        const auto press = spec.press;
+        const auto press = look.press;
         button->onClick.AddListener(button, [owner, press] { (owner->*press)(); });
         GameObject* faces[2];
         for (int lit = 0; lit < 2; ++lit) {
-            Image* face = S::Face(&hit->gameObject(), lit ? "Lit" : "Normal", lit ? spec.lit : spec.normal, 40);
+            Image* face = S::Face(&hit->gameObject(), lit ? "Lit" : "Normal", lit ? look.lit : look.normal, 40);
             face->gameObject().Transform().Stretch();
             faces[lit] = &face->gameObject();
         }
-        spec.parts->normal = faces[0];
-        spec.parts->lit = faces[1];
+        look.parts->normal = faces[0];
+        look.parts->lit = faces[1];
         faces[1]->SetActive(false);
     }
     for (int lit = 0; lit < 2; ++lit) {

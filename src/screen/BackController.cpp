@@ -1,5 +1,6 @@
 #include "screen/BackController.h"
 
+#include "minigames/CasinoStake.h"
 #include "minigames/Roulette.h"
 #include "minigames/SlotController.h"
 #include "phone/MessageController.h"
@@ -15,63 +16,21 @@
 
 namespace {
 
-FinancesTab* OpenFinances() {
-    return FinancesTab::HasInstance() && FinancesTab::Instance()->isActive()
-               ? FinancesTab::Instance()
-               : nullptr;
-}
-
-ItemFormBig* OpenCard() {
-    return ItemFormBig::HasInstance() && ItemFormBig::Instance()->isActive()
-               ? ItemFormBig::Instance()
-               : nullptr;
-}
-
-SubTab* OpenSubTabPanel() {
-    return SubTab::HasInstance() && SubTab::Instance()->isActive() ? SubTab::Instance() : nullptr;
-}
-
-DailyController* OpenDaily() {
-    return DailyController::HasInstance() && DailyController::Instance()->isActive() ? DailyController::Instance()
-                                                                                      : nullptr;
-}
-
-GoalController* OpenGoals() {
-    return GoalController::HasInstance() && GoalController::Instance()->isActive() ? GoalController::Instance()
-                                                                                    : nullptr;
-}
-
-MobileController* OpenPhone() {
-    return MobileController::HasInstance() && MobileController::Instance()->isActive()
-               ? MobileController::Instance()
-               : nullptr;
-}
-
-SlotController* OpenSlot() {
-    return SlotController::HasInstance() && SlotController::Instance()->isActive()
-               ? SlotController::Instance()
-               : nullptr;
-}
-
-Roulette* OpenRoulette() {
-    return Roulette::HasInstance() && Roulette::Instance()->isActive() ? Roulette::Instance()
-                                                                       : nullptr;
-}
-
-bool Spinning() {
-    return (SlotController::HasInstance() && SlotController::Instance()->isSlotActive) ||
-           (Roulette::HasInstance() && Roulette::Instance()->isRouletting);
+// The panel of that kind when it is open, else null.
+template <class Panel>
+Panel* Open() {
+    return Panel::HasInstance() && Panel::Instance()->isActive() ? Panel::Instance() : nullptr;
 }
 
 // The casino's panels, last in the order: the slot machine's help card, the
 // machine, the roulette. A spinning machine holds the key.
 void CloseCasino() {
-    SlotController* slot = OpenSlot();
+    SlotController* slot = Open<SlotController>();
     if (slot != nullptr && slot->isActive2()) {
         slot->CloseHelp();
     } else if (slot != nullptr) {
         slot->Close();
-    } else if (Roulette* roulette = OpenRoulette()) {
+    } else if (Roulette* roulette = Open<Roulette>()) {
         roulette->Close();
     }
 }
@@ -79,7 +38,7 @@ void CloseCasino() {
 }  // namespace
 
 // The settings panel takes the key itself while it is open.
-bool BackController::KeyIsOurs() { return !Settings::isActive() && !Spinning(); }
+bool BackController::KeyIsOurs() { return !Settings::isActive() && !CasinoStake::AnySpinning(); }
 
 void BackController::Update() {
     if (platform::Input::BackKeyDown() && KeyIsOurs()) DoBack();
@@ -99,17 +58,17 @@ void BackController::CloseMessageAndFocus() {
 
 void BackController::DoBack() {
     CloseMessageAndFocus();
-    if (DailyController* daily = OpenDaily()) {
+    if (DailyController* daily = Open<DailyController>()) {
         daily->Close();
-    } else if (FinancesTab* finances = OpenFinances()) {
+    } else if (FinancesTab* finances = Open<FinancesTab>()) {
         finances->Close();
-    } else if (ItemFormBig* card = OpenCard()) {
+    } else if (ItemFormBig* card = Open<ItemFormBig>()) {
         card->ClickClose();
-    } else if (SubTab* subTab = OpenSubTabPanel()) {
+    } else if (SubTab* subTab = Open<SubTab>()) {
         subTab->Hide();
-    } else if (GoalController* goals = OpenGoals()) {
+    } else if (GoalController* goals = Open<GoalController>()) {
         goals->Close();
-    } else if (MobileController* phone = OpenPhone()) {
+    } else if (MobileController* phone = Open<MobileController>()) {
         phone->ClickMenu();
     } else {
         CloseCasino();
@@ -118,13 +77,13 @@ void BackController::DoBack() {
 
 void BackController::OpenSubTab() {
     CloseMessageAndFocus();
-    if (DailyController* daily = OpenDaily()) daily->Close();
-    if (FinancesTab* finances = OpenFinances()) finances->Close();
-    if (ItemFormBig* card = OpenCard()) card->ClickClose();
-    if (MobileController* phone = OpenPhone()) phone->ClickMenu();
-    if (SlotController* slot = OpenSlot()) {
+    if (DailyController* daily = Open<DailyController>()) daily->Close();
+    if (FinancesTab* finances = Open<FinancesTab>()) finances->Close();
+    if (ItemFormBig* card = Open<ItemFormBig>()) card->ClickClose();
+    if (MobileController* phone = Open<MobileController>()) phone->ClickMenu();
+    if (SlotController* slot = Open<SlotController>()) {
         slot->CloseHelp();
         slot->Close();
     }
-    if (Roulette* roulette = OpenRoulette()) roulette->Close();
+    if (Roulette* roulette = Open<Roulette>()) roulette->Close();
 }

@@ -139,20 +139,32 @@ AudioClip OpenPoint() {
     return std::move(mix).Finish(0.7f);
 }
 
-// The ball rattling round the wheel; seamless, it is played over and over.
-AudioClip RouletteRotate() {
-    constexpr double Seconds = 1.4;
-    constexpr double Step = 0.07;
-    Mixdown mix("RouletteRotateClip", Seconds, true);
-    for (int i = 0; i * Step < Seconds - 1e-9; ++i) {
-        mix.Add(Timbre::Tick(i % 2 == 0 ? 2600 : 2300, i % 2 == 0 ? 0.6f : 0.45f), i * Step);
+// Ticks at a steady step, every `accentEvery`-th one higher and louder, over
+// a hum of whole cycles: a seamless loop, played over and over.
+struct TickLoop {
+    const char* name;
+    double seconds;
+    double step;
+    int accentEvery;
+    double accentHz, hz;
+    float accentGain, gain;
+    double humHz;
+    float level;
+};
+
+AudioClip Loop(const TickLoop& loop) {
+    Mixdown mix(loop.name, loop.seconds, true);
+    for (int i = 0; i * loop.step < loop.seconds - 1e-9; ++i) {
+        const bool accent = i % loop.accentEvery == 0;
+        mix.Add(Timbre::Tick(accent ? loop.accentHz : loop.hz, accent ? loop.accentGain : loop.gain), i * loop.step);
     }
-    // A whole number of cycles of the rumble, so the loop joins smoothly.
-    mix.Add(Synthesizer::Render({}, Tone{Waveform::Sine, 55, 0, Seconds, 0.15f,
-                                         {0.0, 0.0, 1.0f, 0.0}}),
+    mix.Add(Synthesizer::Render({}, Tone{Waveform::Sine, loop.humHz, 0, loop.seconds, 0.15f, {0.0, 0.0, 1.0f, 0.0}}),
             0);
-    return std::move(mix).Finish(0.7f);
+    return std::move(mix).Finish(loop.level);
 }
+
+// The ball rattling round the wheel over a low rumble.
+AudioClip RouletteRotate() { return Loop({"RouletteRotateClip", 1.4, 0.07, 2, 2600, 2300, 0.6f, 0.45f, 55, 0.7f}); }
 
 // The ball bounces twice and drops into its pocket.
 AudioClip RouletteStop() {
@@ -164,20 +176,8 @@ AudioClip RouletteStop() {
     return std::move(mix).Finish(0.7f);
 }
 
-// The reels whirring past their stops; seamless, it is played over and over.
-AudioClip SlotRotate() {
-    constexpr double Seconds = 0.96;
-    constexpr double Step = 0.06;
-    Mixdown mix("SlotRotateClip", Seconds, true);
-    for (int i = 0; i * Step < Seconds - 1e-9; ++i) {
-        mix.Add(Timbre::Tick(i % 4 == 0 ? 1500 : 1250, i % 4 == 0 ? 0.55f : 0.35f), i * Step);
-    }
-    // Whole cycles of the motor's hum, so the loop joins smoothly.
-    mix.Add(Synthesizer::Render({}, Tone{Waveform::Sine, 125, 0, Seconds, 0.15f,
-                                         {0.0, 0.0, 1.0f, 0.0}}),
-            0);
-    return std::move(mix).Finish(0.6f);
-}
+// The reels whirring past their stops over the motor's hum.
+AudioClip SlotRotate() { return Loop({"SlotRotateClip", 0.96, 0.06, 4, 1500, 1250, 0.55f, 0.35f, 125, 0.6f}); }
 
 // A reel drops onto its stop: a click and a short thud.
 AudioClip SlotStop() {
