@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string_view>
 
+#include "platform/app/AppFocus.h"
 #include "platform/app/ExpectCheck.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/ScriptTokenizer.h"
@@ -76,7 +77,7 @@ HeadlessDriver::HeadlessDriver(Hooks hooks, std::ostream& out)
         {"pref", &HeadlessDriver::CmdPref},     {"open", &HeadlessDriver::CmdOpen},
         {"dump", &HeadlessDriver::CmdDump},     {"screenshot", &HeadlessDriver::CmdScreenshot},
         {"expect", &HeadlessDriver::CmdExpect}, {"scroll", &HeadlessDriver::CmdScroll},
-        {"drag", &HeadlessDriver::CmdDrag},
+        {"drag", &HeadlessDriver::CmdDrag},     {"focus", &HeadlessDriver::CmdFocus},
     };
 }
 
@@ -246,6 +247,13 @@ int HeadlessDriver::CmdKey(const Words& w) {
     Input::KeyDown(code);
     RunFrames(1);
     Input::KeyUp(code);
+    return ExitOk;
+}
+
+int HeadlessDriver::CmdFocus(const Words& w) {
+    if (w.size() != 2 || (w[1] != "lost" && w[1] != "gained")) return Fail("usage: focus lost|gained");
+    AppFocus::Set(w[1] == "gained");
+    RunFrames(1);
     return ExitOk;
 }
 

@@ -45,6 +45,7 @@ private:
     int CmdDrag(const Words& w);
     int CmdBack(const Words& w);
     int CmdKey(const Words& w);
+    int CmdFocus(const Words& w);
     int CmdType(const Words& w);
     int CmdClock(const Words& w);
     int CmdPref(const Words& w);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/app/App.h"
+#include "platform/app/AppFocus.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/data/DataFile.h"
 #include "platform/input/Input.h"
@@ -80,6 +81,7 @@ void StateReset::ResetEngine() {
     DebugLog::Clear();
     DebugLog::SetVerbose(false);
     App::ClearStartupNotice();
+    AppFocus::Reset();
     DataFile::SetRoot({});
     SpriteLibrary::SetRoot({});
     FontLibrary::UseFaces(FontFaces::Default());

@@ -1,12 +1,14 @@
 #include "platform/app/WindowLoop.h"
 
+#include "platform/app/AppFocus.h"
+
 #include <SDL2/SDL.h>
 
 #include <cmath>
 
+#include "platform/app/AppFocus.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/input/Input.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/widgets/UiSystem.h"
 
 namespace platform {
@@ -94,7 +96,10 @@ void WindowLoop::WaitForNextFrame() {
 void WindowLoop::HandleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            Prefs::Flush();
+            AppFocus::Set(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            AppFocus::Set(true);
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
