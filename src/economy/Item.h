@@ -41,10 +41,6 @@ public:
     std::string nameKey() const { return CommonKey() + "Name"; }
     std::string descriptionKey() const { return CommonKey() + "Description"; }
     std::string textGetKey() const;
-
-    // Whether the item's row offers it now: money, the first study for cars,
-    // the watched advertisements for pets unlocked by them.
-    bool IsAvailableToBuy() const;
 };
 
 // The rank order of two items of one type: an absent item is below any

@@ -7,6 +7,7 @@
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "economy/Catalogue.h"
+#include "economy/Choice.h"
 #include "economy/DebuffManager.h"
 #include "economy/Item.h"
 #include "economy/Quick.h"
@@ -338,7 +339,7 @@ void ItemsController::TryBuyItem(Item* item) {
         SetItem(item, true);
         return;
     }
-    if (Player::Money() < item->Cost()) return;
+    if (Choice::Of(*item).costShort) return;
     SetItem(item, true);
     Charge(item->Cost());
     Settings::MoneySpendSound();

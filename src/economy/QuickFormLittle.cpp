@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "core/F.h"
 #include "core/Player.h"
+#include "economy/Choice.h"
 #include "economy/ItemsController.h"
 #include "economy/Quick.h"
 #include "economy/Work.h"
@@ -32,14 +33,6 @@ void SetAlpha(platform::Graphic* graphic, float alpha) {
 
 }  // namespace
 
-bool QuickFormLittle::IsWorkEnough() const {
-    if (quick->minWork <= 0) return true;
-    const Work* work = ItemsController::CurrentWork();
-    return work != nullptr && work->power >= quick->minWork;
-}
-
-bool QuickFormLittle::IsAvailable() const { return Player::DateCurrent() >= AvailableFrom(*quick); }
-
 void QuickFormLittle::OnEnable() {
     if (quick == nullptr) {
         SetEnabled(false);
@@ -62,10 +55,10 @@ void QuickFormLittle::Start() {
 }
 
 void QuickFormLittle::CheckButton() {
-    const bool available = IsAvailable();
-    ShowWaiting(!available);
-    if (available) {
-        const bool enabled = Player::Money() >= quick->cost && IsWorkEnough();
+    const Choice choice = Choice::Of(*quick);
+    ShowWaiting(choice.locked);
+    if (!choice.locked) {
+        const bool enabled = choice.mayRun;
         if (platform::Button* button = GetButton.Get()) button->interactable = enabled;
         if (Image* face = ButtonGetImage.Get())
             face->sprite = enabled ? SpriteActive : SpriteInactive;
@@ -73,7 +66,7 @@ void QuickFormLittle::CheckButton() {
         ShowWaitingLeft();
     }
     if (Text* value = StatValue.Get()) {
-        value->text = IsWorkEnough()
+        value->text = !choice.unmet
                           ? "+" + F::FormatDecimals(quick->GetEffectValue(), F::format2) + "%"
                           : "-";
     }
@@ -96,7 +89,7 @@ void QuickFormLittle::ShowWaitingLeft() {
 
 void QuickFormLittle::ClickButton() {
     ScreenRefresh::Batch batch;
-    if (IsWorkEnough() && Player::Money() >= quick->cost && IsAvailable()) {
+    if (Choice::Of(*quick).mayRun) {
         const float effect = quick->GetEffectValue();
         if (quick->isHealth) {
             Player::Health(Player::Health() + effect);

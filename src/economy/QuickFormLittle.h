@@ -45,9 +45,7 @@ public:
     float riseSeconds = 0.5f;
 
     // No work is asked for, or the current main work is strong enough.
-    bool IsWorkEnough() const;
     // Its waiting time since the last use has passed.
-    bool IsAvailable() const;
     void CheckButton();
     void ClickButton();
 

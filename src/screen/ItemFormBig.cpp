@@ -3,6 +3,7 @@
 #include "core/EventManager.h"
 #include "core/F.h"
 #include "core/Player.h"
+#include "economy/Choice.h"
 #include "economy/Item.h"
 #include "economy/ItemsController.h"
 #include "economy/Study.h"
@@ -290,58 +291,28 @@ FormState ItemFormBig::CheckItemButton(bool& enabled, bool& reveal) {
         splash->color = item->isReached ? ColorItemReached : ColorItemNotReached;
     }
     CheckPremium(item);
-    reveal = item->isReached || item->isPremium || IsPet(item->itemType);
-    SetColour(Cost, ColorNormal);
-    SetColour(CostMonth, ColorNormal);
-    if (Player::Money() < item->Cost()) {
-        SetColour(Cost, ColorBad);
-        enabled = false;
-    }
-    if (Player::Money() < item->costMonth) {
-        SetColour(CostMonth, ColorBad);
-        enabled = false;
-    }
-    if (ItemsController::CheckItem(item, false)) {
-        enabled = false;
-        return FormState::Active;
-    }
-    if (item->itemType == ItemType::Family && ItemsController::CheckItem(item, true)) {
-        enabled = false;
-        return FormState::Past;
-    }
-    return FormState::Future;
+    const Choice choice = Choice::Of(*item);
+    reveal = choice.reveal;
+    SetColour(Cost, choice.costShort ? ColorBad : ColorNormal);
+    SetColour(CostMonth, choice.monthShort ? ColorBad : ColorNormal);
+    enabled = choice.mayRun;
+    return choice.state;
 }
 
 FormState ItemFormBig::CheckStudyButton(bool& enabled, bool& reveal) {
-    const Study* study = StudyBuffer;
-    reveal = study->exp != -1 || study->isPremium;
-    CheckPremium(study);
-    if (study->isPremium) return study->exp == -1 ? FormState::Future : FormState::Past;
-    if (ItemsController::CheckStudy(study, true)) {
-        enabled = false;
-        return FormState::Past;
-    }
-    if (ItemsController::CheckStudy(study, false)) {
-        enabled = false;
-        return FormState::Active;
-    }
-    enabled = Player::Money() >= study->costMonth;
-    return FormState::Future;
+    CheckPremium(StudyBuffer);
+    const Choice choice = Choice::Of(*StudyBuffer);
+    reveal = choice.reveal;
+    enabled = choice.mayRun;
+    return choice.state;
 }
 
 FormState ItemFormBig::CheckWorkButton(bool& enabled, bool& reveal) {
-    const Work* work = WorkBuffer;
     SetColour(CostMonth, ColorNormal);
-    reveal = work->exp >= 0;
-    if (ItemsController::CheckWork(work, false)) {
-        enabled = false;
-        return FormState::Active;
-    }
-    if (ItemsController::CheckWork(work, true)) {
-        enabled = false;
-        return FormState::Past;
-    }
-    return FormState::Future;
+    const Choice choice = Choice::Of(*WorkBuffer);
+    reveal = choice.reveal;
+    enabled = choice.mayRun;
+    return choice.state;
 }
 
 // Marks every line that has a condition; true when all of them are met.
@@ -373,7 +344,8 @@ std::optional<bool> ItemFormBig::IsMet(const RequirementForm& line) {
 }
 
 void ItemFormBig::ClickGet() {
-    if (!IsButtonEnabled()) return;
+    // The tap came through an enabled button; ask once more, as money may
+    // have moved since the last refresh.
     CheckButton();
     if (!IsButtonEnabled()) return;
     const bool premiumStudy = StudyBuffer != nullptr && StudyBuffer->isPremium;

@@ -4,6 +4,7 @@
 #include "advertising/PetAds.h"
 #include "core/F.h"
 #include "core/Player.h"
+#include "economy/Choice.h"
 #include "economy/Item.h"
 #include "economy/ItemsController.h"
 #include "persistence/ArtController.h"
@@ -61,7 +62,7 @@ bool ItemFormLittle::IsMeasured() {
 
 bool ItemFormLittle::IsAdItem() const { return item->ByAds; }
 
-bool ItemFormLittle::IsAdAvailable() const { return IsAdItem() && item->IsAvailableToBuy(); }
+bool ItemFormLittle::IsAdAvailable() const { return IsAdItem() && Choice::Of(*item).offered; }
 
 bool ItemFormLittle::IsGoneFamily() const {
     return item->itemType == ItemType::Family && CurrentFormState == FormState::Past;
@@ -150,7 +151,7 @@ void ItemFormLittle::CheckButton() {
         return;
     }
     if (IsAdItem()) ShowAdCounter();
-    const bool available = item->IsAvailableToBuy() && !IsUnavailableFamily();
+    const bool available = Choice::Of(*item).offered;
     SetShown(UnavailableGO, !available);
     SetShown(AvailableGO, available);
     if (platform::Image* button = ButtonImage.Get()) {
@@ -171,13 +172,6 @@ void ItemFormLittle::ShowAdCounter() {
     }
 }
 
-bool ItemFormLittle::IsUnavailableFamily() const {
-    if (item->itemType != ItemType::Family) return false;
-    const Item* family = ItemsController::CurrentFamily();
-    const float current = family != nullptr ? family->power : 0;
-    return item->power - current > 1;
-}
-
 void ItemFormLittle::SetHead() { SetHead(Player::GetHead(true)); }
 
 void ItemFormLittle::SetHead(const std::string& head) {
@@ -193,7 +187,7 @@ void ItemFormLittle::ClickButton() {
 }
 
 void ItemFormLittle::ClickForm() {
-    if (IsUnavailableFamily() || (IsAdItem() && !IsAdAvailable())) return;
+    if (Choice::Of(*item).locked) return;
     ItemFormBig::Instance()->Show(this);
 }
 

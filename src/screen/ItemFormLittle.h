@@ -76,7 +76,6 @@ public:
     void SetState(FormState state);
     void CheckButton();
     // Families are taken one step at a time.
-    bool IsUnavailableFamily() const;
     void SetHead();
     // The head picture for the current age and stats, found once for all rows.
     void SetHead(const std::string& head);

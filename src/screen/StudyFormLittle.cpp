@@ -6,6 +6,7 @@
 #include "core/EventManager.h"
 #include "core/F.h"
 #include "core/Player.h"
+#include "economy/Choice.h"
 #include "economy/ItemsController.h"
 #include "economy/Study.h"
 #include "platform/scene/GameObject.h"
@@ -49,11 +50,6 @@ void StudyFormLittle::Start() {
     }
 }
 
-bool StudyFormLittle::IsAvailable() const {
-    return Player::Money() >= study->costMonth &&
-           (study->neededStudy == nullptr || study->neededStudy->IsComplited());
-}
-
 void StudyFormLittle::CheckButton() {
     if (currentFormState == FormState::Past) return;
     if (study->isPremium) {
@@ -71,14 +67,15 @@ void StudyFormLittle::CheckPremium() {
 }
 
 void StudyFormLittle::CheckOrdinary() {
-    if (study->IsComplited()) {
+    const Choice choice = Choice::Of(*study);
+    if (choice.state == FormState::Past) {
         SetState(FormState::Past);
         return;
     }
     if (platform::Text* left = Month.Get()) {
         left->text = std::to_string(study->startMonth - std::max(study->exp, 0));
     }
-    if (ItemsController::CheckStudy(study, false)) {
+    if (choice.state == FormState::Active) {
         SetState(FormState::Active);
         if (platform::Slider* bar = ExpSlider.Get()) {
             const float share = static_cast<float>(study->exp) / static_cast<float>(study->startMonth);
@@ -86,7 +83,7 @@ void StudyFormLittle::CheckOrdinary() {
         }
         return;
     }
-    const bool available = IsAvailable();
+    const bool available = choice.offered;
     if (platform::Image* face = ButtonGetImage.Get()) {
         face->sprite = available ? SpriteActive : SpriteInactive;
     }

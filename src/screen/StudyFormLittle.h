@@ -62,7 +62,6 @@ public:
     void ClickForm();
 
     // Ordinary course: money for one month's fee and the needed course done.
-    bool IsAvailable() const;
 
 protected:
     void OnEnable() override;

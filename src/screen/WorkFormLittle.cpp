@@ -6,6 +6,7 @@
 #include "core/EventManager.h"
 #include "core/F.h"
 #include "core/Player.h"
+#include "economy/Choice.h"
 #include "economy/ItemsController.h"
 #include "economy/Work.h"
 #include "persistence/ArtController.h"
@@ -82,13 +83,7 @@ void WorkFormLittle::Start() {
 }
 
 void WorkFormLittle::UpdateState() {
-    if (ItemsController::GetCurrentWork(work->isAdditional) == work) {
-        SetState(FormState::Active);
-    } else if (ItemsController::CheckWork(work, true)) {
-        SetState(FormState::Past);
-    } else {
-        SetState(FormState::Future);
-    }
+    SetState(Choice::Of(*work).state);
 }
 
 void WorkFormLittle::SetState(FormState state) {
@@ -115,7 +110,7 @@ void WorkFormLittle::Refresh(unsigned parts) {
 
 void WorkFormLittle::CheckRequirement() {
     if (currentFormState != FormState::Future) return;
-    const bool available = ItemsController::CheckRequirement(work->requirement, true, true);
+    const bool available = Choice::Of(*work).offered;
     SetShown(UnavailableGO, !available);
     SetShown(AvailableGO, available);
 }

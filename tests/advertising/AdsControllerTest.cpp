@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "advertising/AdsDump.h"
+#include "economy/Choice.h"
 #include "economy/Item.h"
 #include "economy/Study.h"
 #include "persistence/SaveManager.h"
@@ -147,11 +148,11 @@ TEST_F(AdsControllerTest, PetCountersKeepCountingPastTheirMaximum) {
     cat.ByAds = true;
     cat.cost = 1e9f;
     for (int i = 1; i < AdsController::CatAdsMax; ++i) Watch(AdType::Cat);
-    EXPECT_FALSE(cat.IsAvailableToBuy());
+    EXPECT_FALSE(Choice::Of(cat).offered);
 
     Watch(AdType::Cat);
     EXPECT_EQ(AdsController::CatAds(), AdsController::CatAdsMax);
-    EXPECT_TRUE(cat.IsAvailableToBuy());
+    EXPECT_TRUE(Choice::Of(cat).offered);
 
     Watch(AdType::Cat);
     EXPECT_EQ(AdsController::CatAds(), AdsController::CatAdsMax + 1);

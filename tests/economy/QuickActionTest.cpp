@@ -6,6 +6,7 @@
 #include "core/EventManager.h"
 #include "core/F.h"
 #include "core/TimeController.h"
+#include "economy/Choice.h"
 #include "economy/HealthMoodSwitcher.h"
 #include "economy/QuickFormLittle.h"
 #include "economy/SmallCatalogue.h"
@@ -85,7 +86,7 @@ TEST_F(QuickActionTest, WaitsItsCooldownInGameDaysFromTheLastUse) {
         SCOPED_TRACE(&c - cases);
         Player::DateCurrent(c.now);
         row_->CheckButton();
-        EXPECT_EQ(row_->IsAvailable(), c.available);
+        EXPECT_EQ(!Choice::Of(quick_).locked, c.available);
         EXPECT_EQ(Waiting(), !c.available);
         EXPECT_EQ(ButtonShown(), c.available);
         if (!c.available) {
@@ -148,7 +149,7 @@ TEST_F(QuickActionTest, AMinimumWorkAsksForThatPowerOfTheCurrentMainWork) {
         SCOPED_TRACE(c.work ? c.work->power : 0);
         ItemsController::CurrentWork(c.work);
         row_->CheckButton();
-        EXPECT_EQ(row_->IsWorkEnough(), c.enough);
+        EXPECT_EQ(!Choice::Of(quick_).unmet, c.enough);
         EXPECT_EQ(ButtonEnabled(), c.enough);
         EXPECT_EQ(row_->ButtonGetImage->sprite,
                   c.enough ? row_->SpriteActive : row_->SpriteInactive);

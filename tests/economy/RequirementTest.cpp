@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "advertising/AdsController.h"
+#include "economy/Choice.h"
 #include "economy/SmallCatalogue.h"
 
 namespace {
@@ -205,29 +206,53 @@ TEST_F(AvailableToBuy, APremiumItemIsAlwaysAvailable) {
     Item* gold = AddItem(ItemsController::Cars, ItemType::Car, 5, 1e6f);
     gold->isPremium = true;
     Player::Money(0);
-    EXPECT_TRUE(gold->IsAvailableToBuy());
+    EXPECT_TRUE(Choice::Of(*gold).offered);
 }
 
 TEST_F(AvailableToBuy, ACarNeedsTheFirstStudyAndAFreeOneCostsItsMonth) {
     Item* car = AddItem(ItemsController::Cars, ItemType::Car, 1, 0, 300);
     Player::Money(1000);
-    EXPECT_FALSE(car->IsAvailableToBuy());
+    EXPECT_FALSE(Choice::Of(*car).offered);
     Study* driving = AddStudy(3);
-    EXPECT_FALSE(car->IsAvailableToBuy());
+    EXPECT_FALSE(Choice::Of(*car).offered);
     driving->exp = 3;
-    EXPECT_TRUE(car->IsAvailableToBuy());
+    EXPECT_TRUE(Choice::Of(*car).offered);
     Player::Money(300);
-    EXPECT_TRUE(car->IsAvailableToBuy());
+    EXPECT_TRUE(Choice::Of(*car).offered);
     Player::Money(299);
-    EXPECT_FALSE(car->IsAvailableToBuy());
+    EXPECT_FALSE(Choice::Of(*car).offered);
 }
 
 TEST_F(AvailableToBuy, APricedItemNeedsItsPrice) {
     Item* home = AddItem(ItemsController::Homes, ItemType::Home, 1, 1000.7f, 5000);
     Player::Money(999);
-    EXPECT_FALSE(home->IsAvailableToBuy());
+    EXPECT_FALSE(Choice::Of(*home).offered);
     Player::Money(1000);
-    EXPECT_TRUE(home->IsAvailableToBuy());
+    EXPECT_TRUE(Choice::Of(*home).offered);
+}
+
+// The row shows one price and the card asks for both: one answer, two fields.
+TEST_F(AvailableToBuy, TheRowAndTheCardReadTheirOwnFieldsOfOneAnswer) {
+    Item* home = AddItem(ItemsController::Homes, ItemType::Home, 1, 1000, 5000);
+    const struct {
+        std::int64_t money;
+        bool offered, costShort, monthShort, mayRun;
+    } cases[] = {{999, false, true, true, false},
+                 {1000, true, false, true, false},
+                 {5000, true, false, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.money);
+        Player::Money(c.money);
+        const Choice choice = Choice::Of(*home);
+        EXPECT_EQ(choice.offered, c.offered);
+        EXPECT_EQ(choice.costShort, c.costShort);
+        EXPECT_EQ(choice.monthShort, c.monthShort);
+        EXPECT_EQ(choice.mayRun, c.mayRun);
+    }
+    Player::Money(5000);
+    ItemsController::SetItem(home, true);
+    EXPECT_EQ(Choice::Of(*home).state, FormState::Active);
+    EXPECT_FALSE(Choice::Of(*home).mayRun) << "the current home is not bought again";
 }
 
 TEST_F(AvailableToBuy, APetUnlockedByAdsNeedsItsCounterNotMoney) {
@@ -243,9 +268,9 @@ TEST_F(AvailableToBuy, APetUnlockedByAdsNeedsItsCounterNotMoney) {
         Item* pet = AddItem(c.list, c.type, 1, 500, 50);
         pet->ByAds = true;
         c.setCount(3);
-        EXPECT_FALSE(pet->IsAvailableToBuy()) << ItemTypeName(c.type);
+        EXPECT_FALSE(Choice::Of(*pet).offered) << ItemTypeName(c.type);
         c.setCount(4);
-        EXPECT_TRUE(pet->IsAvailableToBuy()) << ItemTypeName(c.type);
+        EXPECT_TRUE(Choice::Of(*pet).offered) << ItemTypeName(c.type);
     }
 }
 

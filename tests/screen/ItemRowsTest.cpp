@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "economy/Choice.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
@@ -48,7 +49,7 @@ TEST_F(ItemRowsTest, FamiliesAreTakenOneStepAtATime) {
     const std::vector<ItemFormLittle*> rows = BuildRows(ItemType::Family);
     Settle();
     EXPECT_TRUE(Shown(rows[0]->AvailableGO));
-    EXPECT_TRUE(rows[2]->IsUnavailableFamily());
+    EXPECT_TRUE(Choice::Of(*rows[2]->item).locked);
     EXPECT_TRUE(Shown(rows[2]->UnavailableGO));
     Tap(&rows[2]->gameObject());
     EXPECT_FALSE(card_->isActive()) << "a family two steps up does not open";
@@ -59,7 +60,7 @@ TEST_F(ItemRowsTest, FamiliesAreTakenOneStepAtATime) {
     EXPECT_NEAR(rows[1]->gameObject().Transform().ScreenRect().y,
                 rows[0]->gameObject().Transform().ScreenRect().y, 0.5f)
         << "the list closes the gap";
-    EXPECT_FALSE(rows[2]->IsUnavailableFamily());
+    EXPECT_FALSE(Choice::Of(*rows[2]->item).locked);
     EXPECT_TRUE(Shown(rows[2]->AvailableGO));
     Tap(&rows[2]->gameObject());
     EXPECT_EQ(card_->ItemBuffer, rows[2]->item);
