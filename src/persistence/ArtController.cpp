@@ -77,6 +77,30 @@ std::string AtOrPremium(const ArtPictures::List& regular, const ArtPictures::Lis
     return index < size ? At(regular, index) : At(premium, index - size);
 }
 
+// Each kind's pictures: its list, its premium list and whether a regular
+// index runs on into it, a kind drawn by one picture, the picture of none.
+struct KindArt {
+    const ArtPictures::List* regular = nullptr;
+    const ArtPictures::List* premium = nullptr;
+    bool premiumAfterRegular = false;
+    const std::string* single = nullptr;
+    const std::string* none = nullptr;
+};
+
+KindArt KindOf(const ArtPictures& art, ItemType type) {
+    switch (type) {
+        case ItemType::Cloth: return {&art.Clothes, &art.PremiumClothes, true, nullptr, &art.Cloth0};
+        case ItemType::Car: return {&art.Cars, &art.PremiumCars, true};
+        case ItemType::Home: return {&art.Homes, &art.PremiumHomes, false, nullptr, &art.Home0};
+        case ItemType::Food: return {&art.Foods};
+        case ItemType::Family: return {&art.Families};
+        case ItemType::Cat: return {&art.Cats, &art.PremiumCats, true};
+        case ItemType::Dog: return {&art.Dogs, &art.PremiumDogs, true};
+        case ItemType::Parrot: return {nullptr, nullptr, false, &art.Parrot};
+    }
+    return {};
+}
+
 }  // namespace
 
 void ArtController::LoadRegistry() { LoadRegistry(DataFile::PathOf("art/registry.json")); }
@@ -132,30 +156,16 @@ std::string ArtController::GetHead(int ageType, int spriteType) {
 }
 
 std::string ArtController::GetSprite(ItemType type, int index) {
-    const ArtController& art = *Instance();
-    switch (type) {
-        case ItemType::Cloth: return AtOrPremium(art.Clothes, art.PremiumClothes, index);
-        case ItemType::Car: return AtOrPremium(art.Cars, art.PremiumCars, index);
-        case ItemType::Cat: return AtOrPremium(art.Cats, art.PremiumCats, index);
-        case ItemType::Dog: return AtOrPremium(art.Dogs, art.PremiumDogs, index);
-        case ItemType::Home: return At(art.Homes, index);
-        case ItemType::Food: return At(art.Foods, index);
-        case ItemType::Family: return At(art.Families, index);
-        case ItemType::Parrot: return art.Parrot;
-        default: return "";
-    }
+    const KindArt kind = KindOf(*Instance(), type);
+    if (kind.single != nullptr) return *kind.single;
+    if (kind.regular == nullptr) return "";
+    return kind.premiumAfterRegular ? AtOrPremium(*kind.regular, *kind.premium, index)
+                                    : At(*kind.regular, index);
 }
 
 std::string ArtController::GetPremiumSprite(ItemType type, int index) {
-    const ArtController& art = *Instance();
-    switch (type) {
-        case ItemType::Cloth: return At(art.PremiumClothes, index);
-        case ItemType::Car: return At(art.PremiumCars, index);
-        case ItemType::Home: return At(art.PremiumHomes, index);
-        case ItemType::Cat: return At(art.PremiumCats, index);
-        case ItemType::Dog: return At(art.PremiumDogs, index);
-        default: return "";
-    }
+    const KindArt kind = KindOf(*Instance(), type);
+    return kind.premium != nullptr ? At(*kind.premium, index) : "";
 }
 
 std::string ArtController::GetSprite(const Item& item) {
@@ -163,9 +173,6 @@ std::string ArtController::GetSprite(const Item& item) {
         return item.isPremium ? GetPremiumSprite(item.itemType, item.index)
                               : GetSprite(item.itemType, item.index);
     }
-    switch (item.itemType) {
-        case ItemType::Cloth: return Instance()->Cloth0;
-        case ItemType::Home: return Instance()->Home0;
-        default: return "";
-    }
+    const KindArt kind = KindOf(*Instance(), item.itemType);
+    return kind.none != nullptr ? *kind.none : "";
 }
