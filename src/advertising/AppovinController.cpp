@@ -45,7 +45,8 @@ void AppovinController::OnEnable() {
     if (!StartSdk()) DebugLog::Warning("Ads are off: the mediation settings are not usable");
 }
 
-void AppovinController::OnDisable() { UnsubscribeRewarded(); }
+// The subscriptions end with the enabled state; the next enable starts over.
+void AppovinController::OnDisable() { subscribed_ = false; }
 
 // The key and unit come from the services settings; ill-formed ones never
 // reach the service, so no advertisement becomes available.
@@ -54,8 +55,7 @@ bool AppovinController::StartSdk() {
     if (!config.IsValid()) return false;
     rewardedAdUnitId = config.rewardedAdUnitId;
     MediationService::SetSdkKey(config.sdkKey);
-    MediationService::SdkInitialized.Unsubscribe(this, &AppovinController::OnSdkInitialized);
-    MediationService::SdkInitialized.Subscribe(this, &AppovinController::OnSdkInitialized);
+    KeepWhileEnabled(MediationService::SdkInitialized, &AppovinController::OnSdkInitialized);
     MediationService::Initialize();
     return true;
 }
@@ -68,38 +68,16 @@ void AppovinController::OnSdkInitialized() {
 void AppovinController::SubscribeRewarded() {
     if (subscribed_) return;
     subscribed_ = true;
-    MediationService::RewardedLoaded.Subscribe(this, &AppovinController::OnRewardedAdLoadedEvent);
-    MediationService::RewardedLoadFailed.Subscribe(this,
-                                                   &AppovinController::OnRewardedAdFailedEvent);
-    MediationService::RewardedFailedToDisplay.Subscribe(
-        this, &AppovinController::OnRewardedAdFailedToDisplayEvent);
-    MediationService::RewardedDisplayed.Subscribe(this,
-                                                  &AppovinController::OnRewardedAdDisplayedEvent);
-    MediationService::RewardedClicked.Subscribe(this,
-                                                &AppovinController::OnRewardedAdClickedEvent);
-    MediationService::RewardedHidden.Subscribe(this,
-                                               &AppovinController::OnRewardedAdDismissedEvent);
-    MediationService::RewardedReceivedReward.Subscribe(
-        this, &AppovinController::OnRewardedAdReceivedRewardEvent);
-}
-
-void AppovinController::UnsubscribeRewarded() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    MediationService::RewardedLoaded.Unsubscribe(this,
-                                                 &AppovinController::OnRewardedAdLoadedEvent);
-    MediationService::RewardedLoadFailed.Unsubscribe(this,
-                                                     &AppovinController::OnRewardedAdFailedEvent);
-    MediationService::RewardedFailedToDisplay.Unsubscribe(
-        this, &AppovinController::OnRewardedAdFailedToDisplayEvent);
-    MediationService::RewardedDisplayed.Unsubscribe(
-        this, &AppovinController::OnRewardedAdDisplayedEvent);
-    MediationService::RewardedClicked.Unsubscribe(this,
-                                                  &AppovinController::OnRewardedAdClickedEvent);
-    MediationService::RewardedHidden.Unsubscribe(this,
-                                                 &AppovinController::OnRewardedAdDismissedEvent);
-    MediationService::RewardedReceivedReward.Unsubscribe(
-        this, &AppovinController::OnRewardedAdReceivedRewardEvent);
+    KeepWhileEnabled(MediationService::RewardedLoaded, &AppovinController::OnRewardedAdLoadedEvent);
+    KeepWhileEnabled(MediationService::RewardedLoadFailed, &AppovinController::OnRewardedAdFailedEvent);
+    KeepWhileEnabled(MediationService::RewardedFailedToDisplay,
+                     &AppovinController::OnRewardedAdFailedToDisplayEvent);
+    KeepWhileEnabled(MediationService::RewardedDisplayed,
+                     &AppovinController::OnRewardedAdDisplayedEvent);
+    KeepWhileEnabled(MediationService::RewardedClicked, &AppovinController::OnRewardedAdClickedEvent);
+    KeepWhileEnabled(MediationService::RewardedHidden, &AppovinController::OnRewardedAdDismissedEvent);
+    KeepWhileEnabled(MediationService::RewardedReceivedReward,
+                     &AppovinController::OnRewardedAdReceivedRewardEvent);
 }
 
 void AppovinController::LoadRewardedAd() {

@@ -50,7 +50,6 @@ private:
     bool StartSdk();
     void OnSdkInitialized();
     void SubscribeRewarded();
-    void UnsubscribeRewarded();
     void LoadRewardedAd();
     platform::Routine LoadRewardedAdLater(double seconds);
 

@@ -7,12 +7,8 @@
 
 void StoreNoticeLabel::OnEnable() {
     LocalizationController::Instance();
-    LocalizationController::LanguageChanged.Subscribe(this, &StoreNoticeLabel::SetText);
+    KeepWhileEnabled(LocalizationController::LanguageChanged, &StoreNoticeLabel::SetText);
     SetText();
-}
-
-void StoreNoticeLabel::OnDisable() {
-    LocalizationController::LanguageChanged.Unsubscribe(this, &StoreNoticeLabel::SetText);
 }
 
 // Again at the start: the language is known only once the scene's

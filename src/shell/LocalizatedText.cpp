@@ -6,12 +6,8 @@
 
 void LocalizatedText::OnEnable() {
     LocalizationController::Instance();
-    LocalizationController::LanguageChanged.Subscribe(this, &LocalizatedText::SetText);
+    KeepWhileEnabled(LocalizationController::LanguageChanged.Connect(this, [this] { SetText(); }));
     SetText();
-}
-
-void LocalizatedText::OnDisable() {
-    LocalizationController::LanguageChanged.Unsubscribe(this, &LocalizatedText::SetText);
 }
 
 void LocalizatedText::Start() { SetText(); }

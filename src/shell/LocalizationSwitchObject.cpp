@@ -4,12 +4,8 @@
 #include "shell/LocalizationController.h"
 
 void LocalizationSwitchObject::OnEnable() {
-    LocalizationController::LanguageChanged.Subscribe(this, &LocalizationSwitchObject::Check);
+    KeepWhileEnabled(LocalizationController::LanguageChanged, &LocalizationSwitchObject::Check);
     Check();
-}
-
-void LocalizationSwitchObject::OnDisable() {
-    LocalizationController::LanguageChanged.Unsubscribe(this, &LocalizationSwitchObject::Check);
 }
 
 void LocalizationSwitchObject::Check() {

@@ -17,5 +17,4 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 };

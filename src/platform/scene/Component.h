@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/events/Connection.h"
+#include "platform/events/Event.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Object.h"
 
@@ -34,6 +35,12 @@ public:
 
     // Subscriptions kept here end when the component is disabled.
     void KeepWhileEnabled(Connection connection);
+    // The method of this component hears the event while it is enabled.
+    template <class T, class... Args>
+    void KeepWhileEnabled(Event<Args...>& event, void (T::*method)(Args...)) {
+        T* self = static_cast<T*>(this);
+        KeepWhileEnabled(event.Connect(this, [self, method](Args... args) { (self->*method)(args...); }));
+    }
 
 protected:
     Component() = default;
