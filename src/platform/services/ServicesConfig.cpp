@@ -103,6 +103,20 @@ void ReadStore(const Json& root, ServicesConfig& config) {
     }
 }
 
+// The code is never named in a problem: it is what it guards.
+void ReadDebug(const Json& root, ServicesConfig& config) {
+    const Json* debug = Member(root, "debug");
+    if (debug == nullptr) return;
+    const Json* code = debug->is_object() ? Member(*debug, "unlockCode") : nullptr;
+    if (code == nullptr) {
+        config.debugProblems.push_back("debug.unlockCode is missing");
+    } else if (!code->is_string() || !ServicesConfig::IsUnlockCode(code->get<std::string>())) {
+        config.debugProblems.push_back("debug.unlockCode is not 10 digits, each 1, 2 or 3");
+    } else {
+        config.debugUnlockCode = code->get<std::string>();
+    }
+}
+
 }  // namespace
 
 ServicesConfig ServicesConfig::Read(const std::filesystem::path& file) {
@@ -114,6 +128,7 @@ ServicesConfig ServicesConfig::Read(const std::filesystem::path& file) {
         return config;
     }
     ReadStore(*root, config);
+    ReadDebug(*root, config);
     const Json* mediation = Member(*root, "mediation");
     if (mediation == nullptr || !mediation->is_object()) {
         config.problems.push_back("the \"mediation\" section is missing");
@@ -134,7 +149,7 @@ const ServicesConfig& ServicesConfig::Current() {
     if (!Loaded()) {
         const std::filesystem::path path = DefaultPath();
         Loaded() = Read(path);
-        for (const auto* list : {&Loaded()->problems, &Loaded()->storeProblems}) {
+        for (const auto* list : {&Loaded()->problems, &Loaded()->storeProblems, &Loaded()->debugProblems}) {
             for (const std::string& problem : *list) {
                 DebugLog::Warning("Services settings (" + path.string() + "): " + problem);
             }
@@ -158,6 +173,11 @@ bool ServicesConfig::IsAdUnitId(const std::string& text) {
     return text.size() == AdUnitIdLength && std::all_of(text.begin(), text.end(), [](char c) {
                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
            });
+}
+
+bool ServicesConfig::IsUnlockCode(const std::string& text) {
+    return text.size() == UnlockCodeLength &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '3'; });
 }
 
 bool ServicesConfig::IsStoreUrl(const std::string& text) {
