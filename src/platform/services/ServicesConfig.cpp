@@ -90,30 +90,27 @@ void ReadMediation(const Json& section, ServicesConfig& config) {
     ReadNumber(section, "videoSeconds", 0.1, Hour, false, config.videoSeconds, problems);
 }
 
-void ReadStore(const Json& root, ServicesConfig& config) {
-    const Json* store = Member(root, "store");
-    if (store == nullptr) return;
-    const Json* url = store->is_object() ? Member(*store, "pageUrl") : nullptr;
-    if (url == nullptr) {
-        config.storeProblems.push_back("store.pageUrl is missing");
-    } else if (!url->is_string() || !ServicesConfig::IsStoreUrl(url->get<std::string>())) {
-        config.storeProblems.push_back("store.pageUrl is not an https:// or market:// address");
-    } else {
-        config.storePageUrl = url->get<std::string>();
-    }
-}
+// An optional section of one text member: a section without it, or a value
+// of the wrong form, is a problem that names the member, never the value.
+struct OptionalText {
+    const char* section;
+    const char* member;
+    bool (*isWellFormed)(const std::string&);
+    const char* form;
+};
 
-// The code is never named in a problem: it is what it guards.
-void ReadDebug(const Json& root, ServicesConfig& config) {
-    const Json* debug = Member(root, "debug");
-    if (debug == nullptr) return;
-    const Json* code = debug->is_object() ? Member(*debug, "unlockCode") : nullptr;
-    if (code == nullptr) {
-        config.debugProblems.push_back("debug.unlockCode is missing");
-    } else if (!code->is_string() || !ServicesConfig::IsUnlockCode(code->get<std::string>())) {
-        config.debugProblems.push_back("debug.unlockCode is not 10 digits, each 1, 2 or 3");
+void ReadOptional(const Json& root, const OptionalText& what, std::string& into,
+                  std::vector<std::string>& problems) {
+    const Json* section = Member(root, what.section);
+    if (section == nullptr) return;
+    const Json* value = section->is_object() ? Member(*section, what.member) : nullptr;
+    const std::string name = std::string(what.section) + "." + what.member;
+    if (value == nullptr) {
+        problems.push_back(name + " is missing");
+    } else if (!value->is_string() || !what.isWellFormed(value->get<std::string>())) {
+        problems.push_back(name + " is not " + what.form);
     } else {
-        config.debugUnlockCode = code->get<std::string>();
+        into = value->get<std::string>();
     }
 }
 
@@ -127,8 +124,10 @@ ServicesConfig ServicesConfig::Read(const std::filesystem::path& file) {
         config.problems.push_back(file.string() + " is not a JSON object");
         return config;
     }
-    ReadStore(*root, config);
-    ReadDebug(*root, config);
+    ReadOptional(*root, {"store", "pageUrl", &ServicesConfig::IsStoreUrl, "an https:// or market:// address"},
+                 config.storePageUrl, config.storeProblems);
+    ReadOptional(*root, {"debug", "unlockCode", &ServicesConfig::IsUnlockCode, "10 digits, each 1, 2 or 3"},
+                 config.debugUnlockCode, config.debugProblems);
     const Json* mediation = Member(*root, "mediation");
     if (mediation == nullptr || !mediation->is_object()) {
         config.problems.push_back("the \"mediation\" section is missing");

@@ -12,9 +12,11 @@
 #include "services/debug/DebugAccess.h"
 #include "services/debug/TTTemp.h"
 #include "support/LifeFixture.h"
+#include "DebugFixture.h"
 
 namespace {
 
+using debugtest::PressKey;
 using testsupport::FrameStepper;
 
 class CheatTest : public testsupport::WorkRowsFixture {
@@ -88,15 +90,7 @@ TEST_F(CheatTest, NoWorkIsGatedAfterTheRequirementCheat) {
     EXPECT_TRUE(row->AvailableGO->ActiveSelf());
 }
 
-class ClockKeysTest : public testsupport::LifeFixture {
-protected:
-    static void PressKey(int key) {
-        platform::Input::KeyDown(key);
-        FrameStepper::Step();
-        platform::Input::KeyUp(key);
-        platform::Input::EndFrame();
-    }
-};
+class ClockKeysTest : public testsupport::LifeFixture {};
 
 TEST_F(ClockKeysTest, IOAndPSetTheSecondsOfADayOnlyOnceTheAidsAreOpen) {
     StartLife();

@@ -16,6 +16,7 @@
 namespace {
 
 using debugtest::DebugFixture;
+using debugtest::PressKey;
 using platform::DebugLog;
 using platform::LogConsole;
 using testsupport::FrameStepper;
@@ -24,12 +25,6 @@ class DebugConsoleTest : public DebugFixture {
 protected:
     LogConsole& Console() { return *initializer_->logConsole.Get(); }
 
-    static void PressKey(int key) {
-        platform::Input::KeyDown(key);
-        FrameStepper::Step();
-        platform::Input::KeyUp(key);
-        platform::Input::EndFrame();
-    }
 };
 
 TEST_F(DebugConsoleTest, TheConsoleIsMadeHiddenAndShowsAndClosesOnRequest) {

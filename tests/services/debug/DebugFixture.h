@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/input/Input.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/SceneManager.h"
@@ -16,6 +17,14 @@
 #include "support/FrameStepper.h"
 
 namespace debugtest {
+
+// A key pressed for one frame, as the keyboard gives it.
+inline void PressKey(int key) {
+    platform::Input::KeyDown(key);
+    testsupport::FrameStepper::Step();
+    platform::Input::KeyUp(key);
+    platform::Input::EndFrame();
+}
 
 // A scene with the game's texts, the run-long console and, over a title,
 // the hidden panel; the unlocking code is the services settings' own.
