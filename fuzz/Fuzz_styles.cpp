@@ -7,13 +7,14 @@
 #include "economy/ItemsController.h"
 #include "persistence/ArtController.h"
 #include "platform/services/ServicesConfig.h"
+#include "scenes/DebugConsoleStyle.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
 
 namespace {
 
-const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json", "art/registry.json",
-                           "services.sample.json"};
+const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json", "ui/debug_console.json",
+                           "art/registry.json", "services.sample.json"};
 
 void Read(const std::filesystem::path& file) {
     const auto name = file.filename();
@@ -21,6 +22,8 @@ void Read(const std::filesystem::path& file) {
         GameScreenStyle::Read();
     } else if (name == "item_forms.json") {
         ItemFormStyle::Read();
+    } else if (name == "debug_console.json") {
+        DebugConsoleStyle::Read();
     } else if (name == "registry.json") {
         ArtController::LoadRegistry(file);
     } else {

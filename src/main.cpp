@@ -12,6 +12,8 @@
 #include "progression/ProgressionDump.h"
 #include "phone/MobileDump.h"
 #include "screen/ScreenDump.h"
+#include "services/debug/DebugAccess.h"
+#include "services/debug/DebugDump.h"
 #include "platform/data/DataError.h"
 #include "platform/data/DataFile.h"
 #include "platform/data/DataFolder.h"
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
     ProgressionDump::Register();
     MobileDump::Register();
     CasinoDump::Register();
+    DebugDump::Register();
+    if (parsed.options.debug) DebugAccess::Open();
     platform::MediationService::SetScreenBuilder(&AdScreenBuilder::Build);
     // Sound is made off the start path, and not at all for a silent run.
     const platform::ClipWarmUp warmUp(parsed.options.headless ? std::vector<SoundBank::Clip>{}

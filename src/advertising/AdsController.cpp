@@ -41,6 +41,11 @@ void Drop(std::vector<platform::Weak<T>>& list, T* entry) {
 void AdsController::ShowAd(AdType type, Study* study) {
     adTypeBuffer = type;
     studyBuffer = study;
+    // The cheat mode grants without any advertisement.
+    if (Settings::IsCheat()) {
+        OnAdCompleted();
+        return;
+    }
     CheckCurrentAvailability();
     if (isAdAvailable) {
         // Paused first: a show may end, and resume it, before it returns.

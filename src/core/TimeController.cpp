@@ -14,6 +14,7 @@
 #include "platform/widgets/Text.h"
 #include "screen/ScreenRefresh.h"
 #include "shell/LocalizationController.h"
+#include "shell/Settings.h"
 
 using platform::Color;
 using platform::DateTime;
@@ -25,6 +26,8 @@ const Color Stopped{1, 0.92156863f, 0.015686275f, 1};
 const Color Dead{1, 0, 0, 1};
 
 }  // namespace
+
+float TimeController::SecondForDay() const { return Settings::IsCheat() ? _secondForDay / 2 : _secondForDay; }
 
 void TimeController::ClickPause() {
     if (isSettings) return;

@@ -21,7 +21,8 @@ public:
     static inline platform::Event<> DayChanged;
     static inline platform::Event<> MonthChanged;
 
-    float SecondForDay() const { return _secondForDay; }
+    // Halved while the cheat mode is on.
+    float SecondForDay() const;
     void SecondForDay(float value) { _secondForDay = value; }
 
     void ClickPause();

@@ -199,6 +199,8 @@ void ItemsController::ChangeWork(bool isAdditional, Work* work) {
     WorkChanged.Raise();
 }
 
+void ItemsController::WorksEdited() { WorkChanged.Raise(); }
+
 Study* ItemsController::CurrentStudy1() { return At(Studies, Instance()->currentStudyIndex1); }
 
 void ItemsController::CurrentStudy1(Study* study) {

@@ -134,6 +134,9 @@ public:
 
     // The month: salaries, experience, bills, courses, family and pets.
     static void MonthTick();
+    // Tells the listeners of WorkChanged that works' records were changed in
+    // place (the debug cheats do so).
+    static void WorksEdited();
     static int CurrentWorkSalary();
     static int CurrentWorkAdditionalSalary();
     static int SumSalary();

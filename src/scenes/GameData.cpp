@@ -8,6 +8,7 @@
 #include "progression/DailyData.h"
 #include "progression/GoalCatalogue.h"
 #include "phone/PhoneData.h"
+#include "scenes/DebugConsoleStyle.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
 #include "shell/LocalizationController.h"
@@ -24,4 +25,5 @@ void GameData::LoadAll() {
     CasinoTuning::Load();
     GameScreenStyle::Get();
     ItemFormStyle::Get();
+    DebugConsoleStyle::Get();
 }

@@ -16,6 +16,7 @@
 #include "progression/DailyData.h"
 #include "progression/GoalCatalogue.h"
 #include "screen/StudyFormLittle.h"
+#include "services/debug/DebugAccess.h"
 #include "shell/LocalizationController.h"
 
 namespace {
@@ -64,5 +65,6 @@ void GameReset::Run() {
     LocalizationController::Reset();
     SlotController::ResetClassState();
     Roulette::ResetClassState();
+    DebugAccess::Reset();
     ClearEvents();
 }

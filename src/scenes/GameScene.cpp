@@ -18,6 +18,7 @@
 #include "scenes/AdScreenBuilder.h"
 #include "scenes/CasinoBuilder.h"
 #include "scenes/GameOverPanelBuilder.h"
+#include "scenes/DebugConsoleBuilder.h"
 #include "scenes/GameScreenBuilder.h"
 #include "scenes/MessagePanelBuilder.h"
 #include "scenes/Palette.h"
@@ -32,6 +33,7 @@
 #include "scenes/StatusPanelBuilder.h"
 #include "scenes/MenuUi.h"
 #include "scenes/UiBuilder.h"
+#include "services/debug/TTTemp.h"
 #include "shell/LocalizationController.h"
 
 using namespace platform;
@@ -82,6 +84,8 @@ void GameScene::Build(Scene& scene) {
     BuildSaveFail(canvas);
     SettingsPanelBuilder::Build(scene);
     SceneVeilBuilder::Build(scene);
+    DebugConsoleBuilder::Build(scene);
+    scene.CreateRoot("TTTemp")->AddComponent<TTTemp>();
 }
 
 // A strip below the hero, over nothing that takes taps; taps pass through it.

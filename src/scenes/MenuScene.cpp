@@ -8,6 +8,7 @@
 #include "platform/app/App.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Toggle.h"
+#include "scenes/DebugConsoleBuilder.h"
 #include "scenes/MenuArchiveBuilder.h"
 #include "scenes/MenuCardBuilder.h"
 #include "scenes/MenuUi.h"
@@ -52,6 +53,7 @@ void MenuScene::Build(Scene& scene) {
     scene.CreateRoot("ArtController")->AddComponent<ArtController>();
     SettingsPanelBuilder::Build(scene);
     SceneVeilBuilder::Build(scene);
+    DebugConsoleBuilder::Build(scene);
     auto* menu = scene.CreateRoot("Menu")->AddComponent<Menu>();
 
     GameObject* canvas = UiBuilder::Canvas(scene, "Canvas");
@@ -76,6 +78,7 @@ void MenuScene::BuildMain(GameObject* canvas, Menu& menu) {
     main->Transform().Stretch();
     Text* title = MenuUi::KeyLabel(main, "Title", "Coinspire", 150, Palette::Gold(), true);
     title->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 200}, {1000, 200}, {0.5f, 0});
+    DebugConsoleBuilder::BuildCheatContainer(&title->gameObject());
     Text* motto = MenuUi::KeyLabel(main, "Motto", "MenuMotto", 46, Palette::Mist());
     motto->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 400}, {1000, 120}, {0.5f, 0});
 

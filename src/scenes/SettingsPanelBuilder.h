@@ -25,12 +25,13 @@ public:
     static Settings* Build(platform::Scene& scene);
     // A gear button that opens the panel; the caller places it.
     static platform::Button* OpenButton(platform::GameObject* parent, bool calledFromMenu);
+    // An on-off switch at the right end of a row.
+    static platform::Toggle* BuildSwitch(platform::GameObject* row);
 
 private:
     static void BuildCard(platform::GameObject* panel, Settings& settings);
     static platform::Toggle* BuildSwitchRow(platform::GameObject* list, const std::string& name,
                                             const std::string& key, float top);
-    static platform::Toggle* BuildSwitch(platform::GameObject* row);
     static void BuildLanguageRow(platform::GameObject* list, Settings& settings, float top);
     static platform::GameObject* BuildVariant(platform::GameObject* card, const std::string& name,
                                               const std::string& key, platform::Color face);

@@ -130,6 +130,14 @@ GameObject* UpdateManager::RowOf(const Study* study) {
     return nullptr;
 }
 
+WorkFormLittle* UpdateManager::RowOf(const Work* work) {
+    if (!HasInstance() || work == nullptr) return nullptr;
+    for (const Weak<WorkFormLittle>& form : Instance()->WorkForms) {
+        if (form.Get() != nullptr && form->work == work) return form.Get();
+    }
+    return nullptr;
+}
+
 void UpdateManager::OnItemChanged(ItemType type) {
     UpdateItemRows(type);
     SetPictures(type);

@@ -18,6 +18,7 @@ class CustomLayoutGroup;
 class Item;
 class ItemFormLittle;
 class Study;
+class Work;
 class StudyFormLittle;
 class WorkFormLittle;
 class WorkSectionController;
@@ -77,6 +78,7 @@ public:
     // The row of an item or a study on the screen, or null.
     static platform::GameObject* RowOf(ItemType type, const Item* item);
     static platform::GameObject* RowOf(const Study* study);
+    static WorkFormLittle* RowOf(const Work* work);
 
     // "+1K", "-300", "0": a signed amount as the balance panel writes it.
     static std::string Signed(long long amount, const char* plus);

@@ -18,6 +18,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "shell/LocalizatedText.h"
+#include "shell/Settings.h"
 #include "support/FrameStepper.h"
 #include "AdsFixture.h"
 
@@ -93,6 +94,28 @@ TEST_F(AdsControllerTest, EachTypeGrantsItsReward) {
         EXPECT_EQ(AppovinController::LastShow().placement, c.placement);
         EXPECT_EQ(completed_, std::vector<AdType>{c.type});
     }
+}
+
+// Even with no advertisement ready: nothing is shown, the reward, the saved
+// time and total and the event come at once.
+TEST_F(AdsControllerTest, TheCheatModeGrantsAtOnceWithoutAnAdvertisement) {
+    StartAds();
+    player_->gameObject().GetScene()->CreateRoot("Settings")->AddComponent<::Settings>();
+    ::Settings::IsCheat(true);
+    platform::MediationService::Reset();
+    AdsController::CheckCurrentAvailability();
+    ASSERT_FALSE(AdsController::isAdAvailable);
+    Player::Health(50);
+
+    AdsController::ShowAd(AdType::Health);
+
+    EXPECT_FALSE(platform::MediationService::IsShowing());
+    EXPECT_EQ(AppovinController::LastShow().placement, "");
+    EXPECT_FLOAT_EQ(Player::Health(), 70);
+    EXPECT_EQ(completed_, std::vector<AdType>{AdType::Health});
+    EXPECT_TRUE(failed_.empty());
+    EXPECT_EQ(SaveManager::LoadAdsTotalCount(), 1);
+    EXPECT_EQ(SaveManager::LoadAdsLastTime(AdType::Health), DeviceClock::Now());
 }
 
 TEST_F(AdsControllerTest, CompletionSavesTheTimeOfItsTypeAndCountsTheTotal) {

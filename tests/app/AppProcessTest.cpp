@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "platform/app/CommandLine.h"
 #include "platform/data/DataFolder.h"
@@ -131,6 +132,19 @@ TEST_F(AppProcessTest, WithoutADisplayTheWindowSaysSoInOneLineAndExits) {
     ASSERT_NE(line, std::string::npos) << run.output;
     const std::string said = run.output.substr(line, run.output.find('\n', line) - line);
     EXPECT_NE(said.find("--headless"), std::string::npos) << said;
+}
+
+// A desktop player has a keyboard: the clock keys answer only when asked for.
+TEST_F(AppProcessTest, TheDebugSwitchOpensTheClockKeysFromTheStart) {
+    const fs::path script = root_ / "keys.txt";
+    std::ofstream(script) << "pref int Saves 1\nopen Game 0\nframes 2\nkey I\n"
+                             "expect /clock/second_for_day < 0.2\n";
+    const std::vector<std::string> args{"--headless", "--data-dir", dataDir_.string(), "--script", script.string()};
+    std::vector<std::string> debugArgs = args;
+    debugArgs.push_back("--debug");
+    EXPECT_EQ(GameProcess::RunWithout(debugArgs, {}).exitCode, 0);
+    const auto plain = GameProcess::RunWithout(args, {});
+    EXPECT_EQ(plain.exitCode, 1) << "without it the key does nothing: " << plain.output;
 }
 
 TEST_F(AppProcessTest, VersionPrintsOneLineAndExits) {

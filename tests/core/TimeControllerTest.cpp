@@ -8,6 +8,7 @@
 #include "scenes/MessagePanelBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "shell/LocalizationController.h"
+#include "shell/Settings.h"
 #include "support/LifeFixture.h"
 
 namespace {
@@ -45,6 +46,19 @@ TEST_F(TimeControllerTest, HalfASecondAtTwoSecondsADayIsSixHours) {
     FrameStepper::Step(1, 0.5);
     EXPECT_EQ(Player::DateCurrent(), DateTime(2026, 12, 1, 6, 0));
     EXPECT_EQ(SaveManager::LoadPlayerDateCurrent(), DateTime(2026, 12, 1, 6, 0));
+}
+
+// The stored rate stays: switching the mode off gives the normal day back.
+TEST_F(TimeControllerTest, TheCheatModeHalvesTheDayWhileItIsOn) {
+    StartAt(DateTime(2026, 12, 1, 0, 0));
+    warning_->GetScene()->CreateRoot("Settings")->AddComponent<Settings>();
+    Settings::IsCheat(true);
+    FrameStepper::Step(1, 0.5);
+    EXPECT_EQ(Player::DateCurrent(), DateTime(2026, 12, 1, 12, 0));
+    EXPECT_FLOAT_EQ(clock_->_secondForDay, 2);
+    Settings::IsCheat(false);
+    FrameStepper::Step(1, 0.5);
+    EXPECT_EQ(Player::DateCurrent(), DateTime(2026, 12, 1, 18, 0));
 }
 
 TEST_F(TimeControllerTest, MidnightOfTheLastDayOfJanuaryRaisesTimeDayThenMonth) {

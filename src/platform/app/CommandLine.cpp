@@ -52,6 +52,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             o.version = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
+        } else if (arg == "--debug") {
+            o.debug = true;
         } else if (arg == "--data-dir") {
             const std::string* v = value("--data-dir");
             if (!v) return result;
@@ -103,9 +105,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
 }
 
 std::string CommandLine::Usage() {
-    return "Usage: coinspire [--data-dir DIR] [--game-data DIR] [--frames N] [--verbose]\n"
+    return "Usage: coinspire [--data-dir DIR] [--game-data DIR] [--frames N] [--verbose] [--debug]\n"
            "       coinspire --headless [--data-dir DIR] [--game-data DIR] [--seed N] [--script FILE]\n"
-           "                            [--window WxH] [--verbose]\n"
+           "                            [--window WxH] [--verbose] [--debug]\n"
            "       coinspire --version | --help\n"
            "--data-dir holds the saves; --game-data is the game's own data folder (else\n"
            "$COINSPIRE_GAME_DATA, else a data folder beside the program or above it).\n"
@@ -114,7 +116,9 @@ std::string CommandLine::Usage() {
            "--window WxH lays the headless screen out as a window of W by H pixels\n"
            "would show it (540x960 unless given).\n"
            "--headless runs without a display. The terminal shows warnings and errors;\n"
-           "--verbose shows every log line.\n";
+           "--verbose shows every log line.\n"
+           "--debug turns on the debug aids (the clock keys I, O, P; the log console on `)\n"
+           "without the hidden code.\n";
 }
 
 std::string CommandLine::VersionLine() { return std::string("coinspire ") + COINSPIRE_VERSION; }

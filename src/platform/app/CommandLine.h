@@ -21,6 +21,7 @@ struct AppOptions {
     bool help = false;
     bool version = false;
     bool verbose = false;           // info lines on the terminal too
+    bool debug = false;             // the debug aids without the hidden code
 };
 
 // Reads the command line; an unknown or malformed option is an error text.

@@ -10,6 +10,11 @@ std::vector<LogLine>& Buffer() {
     return lines;
 }
 
+std::uint64_t& Count() {
+    static std::uint64_t written = 0;
+    return written;
+}
+
 bool& Echo() {
     static bool echo = true;
     return echo;
@@ -38,6 +43,7 @@ void DebugLog::Write(LogLevel level, std::string_view text) {
         lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(Capacity / 4));
     }
     lines.push_back({level, std::string(text)});
+    ++Count();
     if (Echo() && (Verbose() || level != LogLevel::Info)) {
         std::cerr << '[' << LogLevelName(level) << "] " << text << '\n';
     }
@@ -49,6 +55,7 @@ void DebugLog::Error(std::string_view text) { Write(LogLevel::Error, text); }
 void DebugLog::Exception(std::string_view text) { Write(LogLevel::Exception, text); }
 
 const std::vector<LogLine>& DebugLog::Lines() { return Buffer(); }
+std::uint64_t DebugLog::Written() { return Count(); }
 void DebugLog::Clear() { Buffer().clear(); }
 void DebugLog::SetEcho(bool echo) { Echo() = echo; }
 void DebugLog::SetVerbose(bool verbose) { Verbose() = verbose; }

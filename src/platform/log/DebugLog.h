@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     static void Write(LogLevel level, std::string_view text);
 
     static const std::vector<LogLine>& Lines();
+    // Lines written since the start, dropped ones included: the line at
+    // Lines()[i] is number Written() - Lines().size() + i.
+    static std::uint64_t Written();
     static void Clear();
     // Tests and the headless driver silence the echo to standard error.
     static void SetEcho(bool echo);

@@ -90,16 +90,27 @@ void ReadMediation(const Json& section, ServicesConfig& config) {
     ReadNumber(section, "videoSeconds", 0.1, Hour, false, config.videoSeconds, problems);
 }
 
-void ReadStore(const Json& root, ServicesConfig& config) {
-    const Json* store = Member(root, "store");
-    if (store == nullptr) return;
-    const Json* url = store->is_object() ? Member(*store, "pageUrl") : nullptr;
-    if (url == nullptr) {
-        config.storeProblems.push_back("store.pageUrl is missing");
-    } else if (!url->is_string() || !ServicesConfig::IsStoreUrl(url->get<std::string>())) {
-        config.storeProblems.push_back("store.pageUrl is not an https:// or market:// address");
+// An optional section of one text member: a section without it, or a value
+// of the wrong form, is a problem that names the member, never the value.
+struct OptionalText {
+    const char* section;
+    const char* member;
+    bool (*isWellFormed)(const std::string&);
+    const char* form;
+};
+
+void ReadOptional(const Json& root, const OptionalText& what, std::string& into,
+                  std::vector<std::string>& problems) {
+    const Json* section = Member(root, what.section);
+    if (section == nullptr) return;
+    const Json* value = section->is_object() ? Member(*section, what.member) : nullptr;
+    const std::string name = std::string(what.section) + "." + what.member;
+    if (value == nullptr) {
+        problems.push_back(name + " is missing");
+    } else if (!value->is_string() || !what.isWellFormed(value->get<std::string>())) {
+        problems.push_back(name + " is not " + what.form);
     } else {
-        config.storePageUrl = url->get<std::string>();
+        into = value->get<std::string>();
     }
 }
 
@@ -113,7 +124,10 @@ ServicesConfig ServicesConfig::Read(const std::filesystem::path& file) {
         config.problems.push_back(file.string() + " is not a JSON object");
         return config;
     }
-    ReadStore(*root, config);
+    ReadOptional(*root, {"store", "pageUrl", &ServicesConfig::IsStoreUrl, "an https:// or market:// address"},
+                 config.storePageUrl, config.storeProblems);
+    ReadOptional(*root, {"debug", "unlockCode", &ServicesConfig::IsUnlockCode, "10 digits, each 1, 2 or 3"},
+                 config.debugUnlockCode, config.debugProblems);
     const Json* mediation = Member(*root, "mediation");
     if (mediation == nullptr || !mediation->is_object()) {
         config.problems.push_back("the \"mediation\" section is missing");
@@ -134,7 +148,7 @@ const ServicesConfig& ServicesConfig::Current() {
     if (!Loaded()) {
         const std::filesystem::path path = DefaultPath();
         Loaded() = Read(path);
-        for (const auto* list : {&Loaded()->problems, &Loaded()->storeProblems}) {
+        for (const auto* list : {&Loaded()->problems, &Loaded()->storeProblems, &Loaded()->debugProblems}) {
             for (const std::string& problem : *list) {
                 DebugLog::Warning("Services settings (" + path.string() + "): " + problem);
             }
@@ -158,6 +172,11 @@ bool ServicesConfig::IsAdUnitId(const std::string& text) {
     return text.size() == AdUnitIdLength && std::all_of(text.begin(), text.end(), [](char c) {
                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
            });
+}
+
+bool ServicesConfig::IsUnlockCode(const std::string& text) {
+    return text.size() == UnlockCodeLength &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '3'; });
 }
 
 bool ServicesConfig::IsStoreUrl(const std::string& text) {

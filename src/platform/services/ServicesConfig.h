@@ -24,12 +24,19 @@ public:
     double videoSeconds = DefaultVideoSeconds;
     // The game's page in the app store (store.pageUrl); empty when not set.
     std::string storePageUrl;
+    // The hidden button code that opens the log console (debug.unlockCode):
+    // ten digits, each 1, 2 or 3. A malformed one leaves the default.
+    static constexpr std::size_t UnlockCodeLength = 10;
+    static constexpr const char* DefaultUnlockCode = "1213123321";
+    std::string debugUnlockCode = DefaultUnlockCode;
     // One line per missing or malformed value; empty when all are usable.
     std::vector<std::string> problems;
 
     bool IsValid() const { return problems.empty(); }
     // A malformed store page leaves it unset; the advertisements do not depend on it.
     std::vector<std::string> storeProblems;
+    // Likewise for the debug section.
+    std::vector<std::string> debugProblems;
 
     // Reads and checks a file; a missing or unreadable file is one problem.
     static ServicesConfig Read(const std::filesystem::path& file);
@@ -45,6 +52,7 @@ public:
 
     static bool IsSdkKey(const std::string& text);
     static bool IsAdUnitId(const std::string& text);
+    static bool IsUnlockCode(const std::string& text);
     static constexpr std::size_t MaxUrlLength = 2048;
     // An https:// or market:// address of printable characters, no spaces or quotes.
     static bool IsStoreUrl(const std::string& text);

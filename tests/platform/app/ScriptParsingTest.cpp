@@ -141,6 +141,17 @@ TEST(CommandLine, ReadsTheVersionAndVerboseSwitches) {
     EXPECT_TRUE(CommandLine::Parse({"coinspire", "--verbose"}).error.empty()) << "the window takes it too";
 }
 
+TEST(CommandLine, TheDebugAidsAreOffUnlessAskedForInEitherMode) {
+    EXPECT_FALSE(CommandLine::Parse({"coinspire"}).options.debug);
+    EXPECT_FALSE(CommandLine::Parse({"coinspire", "--headless"}).options.debug);
+    for (const auto& args : {std::vector<std::string>{"coinspire", "--debug"},
+                             std::vector<std::string>{"coinspire", "--headless", "--debug"}}) {
+        const auto parsed = CommandLine::Parse(args);
+        ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+        EXPECT_TRUE(parsed.options.debug);
+    }
+}
+
 TEST(CommandLine, TheVersionLineNamesTheGameAndADottedVersion) {
     const std::string line = CommandLine::VersionLine();
     ASSERT_EQ(line.rfind("coinspire ", 0), 0u) << line;

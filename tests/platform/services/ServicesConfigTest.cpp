@@ -106,11 +106,45 @@ TEST_F(ServicesConfigTest, SettingsThatCannotBeReadAreOneProblem) {
     }
 }
 
+// The code is optional and apart from the advertisements: a bad one keeps
+// the default, leaves the mediation usable and is never quoted back.
+TEST_F(ServicesConfigTest, TheUnlockCodeIsTenDigitsFromOneToThree) {
+    const std::string mediation = R"("mediation": {"sdkKey": ")" + Key + R"(", "rewardedAdUnitId": ")" + Unit +
+                                  R"(", "loadDelaySeconds": 0, "failureRate": 0})";
+    struct Case {
+        const char* name;
+        std::string debug;  // the debug member, or nothing
+        std::string code;
+        bool problem;
+    };
+    const Case cases[] = {
+        {"not set", "", ServicesConfig::DefaultUnlockCode, false},
+        {"set", R"(, "debug": {"unlockCode": "3332221113"})", "3332221113", false},
+        {"a zero", R"(, "debug": {"unlockCode": "3332221110"})", ServicesConfig::DefaultUnlockCode, true},
+        {"a four", R"(, "debug": {"unlockCode": "4332221113"})", ServicesConfig::DefaultUnlockCode, true},
+        {"nine digits", R"(, "debug": {"unlockCode": "333222111"})", ServicesConfig::DefaultUnlockCode, true},
+        {"eleven digits", R"(, "debug": {"unlockCode": "33322211133"})", ServicesConfig::DefaultUnlockCode, true},
+        {"a number", R"(, "debug": {"unlockCode": 1111111111})", ServicesConfig::DefaultUnlockCode, true},
+        {"no code", R"(, "debug": {})", ServicesConfig::DefaultUnlockCode, true},
+        {"not a section", R"(, "debug": "3332221113")", ServicesConfig::DefaultUnlockCode, true},
+    };
+    for (const Case& c : cases) {
+        const ServicesConfig config = ReadText("{" + mediation + c.debug + "}");
+        EXPECT_EQ(config.debugUnlockCode, c.code) << c.name;
+        EXPECT_EQ(config.debugProblems.size(), c.problem ? 1u : 0u) << c.name;
+        EXPECT_TRUE(config.IsValid()) << c.name << ": the advertisements do not depend on it";
+        for (const std::string& problem : config.debugProblems) {
+            EXPECT_EQ(problem.find("333222111"), std::string::npos) << c.name << ": " << problem;
+        }
+    }
+}
+
 TEST(ServicesConfigFiles, TheShippedSampleAndTheInstantTestSettingsAreUsable) {
     const std::filesystem::path instantFile = std::filesystem::path(COINSPIRE_TEST_SUPPORT_DIR) / "services-instant.json";
     for (const std::filesystem::path& file : {platform::DataFolder::Find() / "services.sample.json", instantFile}) {
         const ServicesConfig config = ServicesConfig::Read(file);
         EXPECT_TRUE(config.IsValid()) << file << ": " << testing::PrintToString(config.problems);
+        EXPECT_TRUE(config.debugProblems.empty()) << file << ": " << testing::PrintToString(config.debugProblems);
     }
     const ServicesConfig instant = ServicesConfig::Read(instantFile);
     EXPECT_EQ(instant.loadDelaySeconds, 0);
