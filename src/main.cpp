@@ -22,6 +22,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/MediationService.h"
 #include "scenes/AdScreenBuilder.h"
+#include "services/promo/PromoDump.h"
+#include "services/push/NotificationsDump.h"
 #include "shell/SettingsDump.h"
 #include "sound/SoundBank.h"
 #include "scenes/SceneCatalog.h"
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
     ProgressionDump::Register();
     MobileDump::Register();
     CasinoDump::Register();
+    NotificationsDump::Register();
+    PromoDump::Register();
     platform::MediationService::SetScreenBuilder(&AdScreenBuilder::Build);
     // Sound is made off the start path, and not at all for a silent run.
     const platform::ClipWarmUp warmUp(parsed.options.headless ? std::vector<SoundBank::Clip>{}

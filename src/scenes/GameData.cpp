@@ -10,6 +10,9 @@
 #include "phone/PhoneData.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
+#include "scenes/PromoStyle.h"
+#include "services/promo/PromoConfig.h"
+#include "services/push/PushNotificationConfig.h"
 #include "shell/LocalizationController.h"
 
 void GameData::LoadAll() {
@@ -24,4 +27,7 @@ void GameData::LoadAll() {
     CasinoTuning::Load();
     GameScreenStyle::Get();
     ItemFormStyle::Get();
+    PushNotificationConfig::Get();
+    PromoConfig::Get();
+    PromoStyle::Get();
 }

@@ -16,6 +16,11 @@
 #include "progression/DailyData.h"
 #include "progression/GoalCatalogue.h"
 #include "screen/StudyFormLittle.h"
+#include "services/promo/PromoConfig.h"
+#include "services/promo/PromoController.h"
+#include "services/push/CloudMessaging.h"
+#include "services/push/PushNotifications.h"
+#include "services/push/PushNotificationsCreator.h"
 #include "shell/LocalizationController.h"
 
 namespace {
@@ -65,4 +70,9 @@ void GameReset::Run() {
     SlotController::ResetClassState();
     Roulette::ResetClassState();
     ClearEvents();
+    PushNotifications::ResetClassState();
+    PushNotificationsCreator::Reset();
+    CloudMessaging::Reset();
+    PromoController::ResetClassState();
+    PromoConfig::Reset();
 }

@@ -22,6 +22,7 @@
 #include "scenes/MessagePanelBuilder.h"
 #include "scenes/Palette.h"
 #include "scenes/ProgressionBuilder.h"
+#include "scenes/PromoBuilder.h"
 #include "scenes/PhoneBuilder.h"
 #include "phone/PhrazeController.h"
 #include "scenes/PhrasesBuilder.h"
@@ -32,6 +33,7 @@
 #include "scenes/StatusPanelBuilder.h"
 #include "scenes/MenuUi.h"
 #include "scenes/UiBuilder.h"
+#include "services/push/Initializer.h"
 #include "shell/LocalizationController.h"
 
 using namespace platform;
@@ -80,6 +82,8 @@ void GameScene::Build(Scene& scene) {
     ProgressionBuilder::Build(canvas);
     AdScreenBuilder::BuildNoAdsNotice(canvas, *ads);
     BuildSaveFail(canvas);
+    PromoBuilder::Build(canvas, canvas->Find("GameScreen/Pages/PageTabLife"));
+    Initializer::Ensure();
     SettingsPanelBuilder::Build(scene);
     SceneVeilBuilder::Build(scene);
 }

@@ -15,6 +15,7 @@
 #include "scenes/SceneVeilBuilder.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/UiBuilder.h"
+#include "services/push/Initializer.h"
 #include "shell/LocalizationController.h"
 #include "shell/MenuSceneLoadAnim.h"
 
@@ -52,6 +53,7 @@ void MenuScene::Build(Scene& scene) {
     scene.CreateRoot("ArtController")->AddComponent<ArtController>();
     SettingsPanelBuilder::Build(scene);
     SceneVeilBuilder::Build(scene);
+    Initializer::Ensure();
     auto* menu = scene.CreateRoot("Menu")->AddComponent<Menu>();
 
     GameObject* canvas = UiBuilder::Canvas(scene, "Canvas");
