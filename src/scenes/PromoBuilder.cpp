@@ -50,9 +50,11 @@ void PromoBuilder::BuildPopup(GameObject* root, PromoController& promo) {
     logo->gameObject().Transform().SetAnchored({0.5f, 0}, {0, Pad}, {s.logoSize, s.logoSize}, {0.5f, 0});
     const float titleTop = Pad + s.logoSize + 30;
     promo.titleText = CardText(c, "Title", titleTop, 90, s.titleFont, s.title, true);
-    const float textTop = titleTop + 110;
+    const float textTop = titleTop + 100;
     Text* before = CardText(c, "Before", textTop, 330, s.textFont, s.text, false);
     Text* after = CardText(c, "After", textTop, 330, s.textFont, s.text, false);
+    before->valign = VAlign::Top;
+    after->valign = VAlign::Top;
     promo.beforeText = before;
     promo.afterText = after;
     promo.beforeRewardParts.push_back(&before->gameObject());
@@ -92,12 +94,19 @@ void PromoBuilder::BuildBadge(GameObject* lifePage, PromoController& promo) {
     label->bold = true;
     label->color = s.badgeText;
     label->fit = TextFit::Shrink;
+    label->wrap = false;
     label->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 10}, {s.badgeSize - 16, 40}, {0.5f, 0});
-    Image* logo = UiBuilder::Picture(&badge->gameObject(), "Logo", config.logo);
-    logo->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -8}, {s.badgeLogo, s.badgeLogo}, {0.5f, 1});
-    logo->raycastTarget = false;
+    Image* pictures[2] = {};
+    const std::string sprites[2] = {config.logo, s.badgeIcon};
+    for (int i = 0; i < 2; ++i) {
+        pictures[i] = UiBuilder::Picture(&badge->gameObject(), i == 0 ? "Logo" : "RewardIcon", sprites[i]);
+        pictures[i]->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -8}, {s.badgeLogo, s.badgeLogo},
+                                                          {0.5f, 1});
+        pictures[i]->raycastTarget = false;
+    }
     view->label = label;
-    view->logo = logo;
+    view->logo = pictures[0];
+    view->rewardIcon = pictures[1];
     view->_rewardText = config.rewardText;
     view->_collectedRewardText = config.collectedRewardText;
 }

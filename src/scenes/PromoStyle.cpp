@@ -22,6 +22,7 @@ PromoStyle PromoStyle::Read() {
     s.badgeCorner = r.Number("badge", "corner");
     s.badgeFont = r.Number("badge", "font");
     s.badgeLogo = r.Number("badge", "logo");
+    s.badgeIcon = r.Picture("badge", "icon");
     s.veil = r.Colour("veil");
     s.card = r.Colour("card");
     s.title = r.Colour("title");

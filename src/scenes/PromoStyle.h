@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/render/Geometry.h"
 
 // The promotion's pop-up and badge: sizes and colours from data/ui/promo.json.
@@ -16,6 +18,7 @@ struct PromoStyle {
     float badgeCorner = 0;
     float badgeFont = 0;
     float badgeLogo = 0;
+    std::string badgeIcon;
     platform::Color veil;
     platform::Color card;
     platform::Color title;

@@ -22,6 +22,7 @@ void PromoView::Repaint() {
     const bool received = PromoController::RewardReceived();
     if (platform::Text* text = label.Get()) text->text = received ? _collectedRewardText : _rewardText;
     if (platform::Image* picture = logo.Get()) platform::SetShown(&picture->gameObject(), received);
+    if (platform::Image* icon = rewardIcon.Get()) platform::SetShown(&icon->gameObject(), !received);
 }
 
 void PromoView::OnDestroy() {

@@ -18,6 +18,8 @@ public:
     platform::Weak<platform::Text> label;
     // Our labels draw no pictures, so the logo is a picture beside the label.
     platform::Weak<platform::Image> logo;
+    // Shown in the logo's place until the reward is collected.
+    platform::Weak<platform::Image> rewardIcon;
     std::string _rewardText = "+25K";
     std::string _collectedRewardText;
 
