@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/widgets/Text.h"
+#include "services/promo/PromoConfig.h"
 #include "services/promo/PromoController.h"
 #include "services/promo/PromoView.h"
 
@@ -23,7 +24,8 @@ Json Section() {
     if (!PromoController::HasInstance()) return nullptr;
     const PromoController& promo = *PromoController::Instance();
     const std::string& url = platform::UrlOpener::LastUrl();
-    return Json{{"started", PromoController::PromoStarted()},
+    return Json{{"game", PromoConfig::Get().name},
+                {"started", PromoController::PromoStarted()},
                 {"rewarded", PromoController::RewardReceived()},
                 {"shown", promo.isActive()},
                 {"badge", Badge(promo)},
