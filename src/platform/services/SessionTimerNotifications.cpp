@@ -70,6 +70,7 @@ std::vector<std::string> SessionTimerNotifications::CancelCommand() {
 }
 
 std::string SessionTimerNotifications::Unavailable() {
+    if (HasEnv("CI")) return "a CI run";
     if (!HasEnv("XDG_RUNTIME_DIR")) return "no XDG_RUNTIME_DIR";
     if (!HasEnv("DBUS_SESSION_BUS_ADDRESS")) return "no DBUS_SESSION_BUS_ADDRESS";
     for (const char* program : {"systemd-run", "systemctl", "notify-send"}) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/log/DebugLog.h"
+#include "platform/services/LocalNotifications.h"
 #include "platform/services/ProcessRunner.h"
 #include "platform/services/SessionTimerNotifications.h"
 
@@ -137,6 +139,17 @@ TEST(ProcessRunnerTest, FindsProgramsOnThePath) {
     EXPECT_TRUE(platform::ProcessRunner::IsOnPath("sh"));
     EXPECT_TRUE(platform::ProcessRunner::IsOnPath("/bin/sh"));
     EXPECT_FALSE(platform::ProcessRunner::IsOnPath("no-such-program-coinspire"));
+}
+
+TEST(LocalNotificationsTest, ARunWithoutAWindowOnlyRecordsAndSaysSoOnce) {
+    platform::LocalNotifications::Reset();
+    platform::DebugLog::Clear();
+    EXPECT_EQ(platform::LocalNotifications::Service().Kind(), "recording");
+    EXPECT_EQ(platform::LocalNotifications::Service().Kind(), "recording");
+    const auto& lines = platform::DebugLog::Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const auto& line) { return line.text.rfind("Reminders are only recorded", 0) == 0; }),
+              1);
 }
 
 }  // namespace
