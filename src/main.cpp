@@ -24,6 +24,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/MediationService.h"
 #include "scenes/AdScreenBuilder.h"
+#include "services/promo/PromoDump.h"
+#include "services/push/NotificationsDump.h"
 #include "shell/SettingsDump.h"
 #include "sound/SoundBank.h"
 #include "scenes/SceneCatalog.h"
@@ -63,6 +65,8 @@ int main(int argc, char** argv) {
     CasinoDump::Register();
     DebugDump::Register();
     if (parsed.options.debug) DebugAccess::Open();
+    NotificationsDump::Register();
+    PromoDump::Register();
     platform::MediationService::SetScreenBuilder(&AdScreenBuilder::Build);
     // Sound is made off the start path, and not at all for a silent run.
     const platform::ClipWarmUp warmUp(parsed.options.headless ? std::vector<SoundBank::Clip>{}

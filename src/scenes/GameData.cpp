@@ -11,6 +11,9 @@
 #include "scenes/DebugConsoleStyle.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
+#include "scenes/PromoStyle.h"
+#include "services/promo/PromoConfig.h"
+#include "services/push/PushNotificationConfig.h"
 #include "shell/LocalizationController.h"
 
 void GameData::LoadAll() {
@@ -26,4 +29,7 @@ void GameData::LoadAll() {
     GameScreenStyle::Get();
     ItemFormStyle::Get();
     DebugConsoleStyle::Get();
+    PushNotificationConfig::Get();
+    PromoConfig::Get();
+    PromoStyle::Get();
 }

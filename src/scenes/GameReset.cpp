@@ -17,6 +17,11 @@
 #include "progression/GoalCatalogue.h"
 #include "screen/StudyFormLittle.h"
 #include "services/debug/DebugAccess.h"
+#include "services/promo/PromoConfig.h"
+#include "services/promo/PromoController.h"
+#include "services/push/CloudMessaging.h"
+#include "services/push/PushNotifications.h"
+#include "services/push/PushNotificationsCreator.h"
 #include "shell/LocalizationController.h"
 
 namespace {
@@ -67,4 +72,9 @@ void GameReset::Run() {
     Roulette::ResetClassState();
     DebugAccess::Reset();
     ClearEvents();
+    PushNotifications::ResetClassState();
+    PushNotificationsCreator::Reset();
+    CloudMessaging::Reset();
+    PromoController::ResetClassState();
+    PromoConfig::Reset();
 }

@@ -23,6 +23,7 @@
 #include "scenes/MessagePanelBuilder.h"
 #include "scenes/Palette.h"
 #include "scenes/ProgressionBuilder.h"
+#include "scenes/PromoBuilder.h"
 #include "scenes/PhoneBuilder.h"
 #include "phone/PhrazeController.h"
 #include "scenes/PhrasesBuilder.h"
@@ -34,6 +35,7 @@
 #include "scenes/MenuUi.h"
 #include "scenes/UiBuilder.h"
 #include "services/debug/TTTemp.h"
+#include "services/push/Initializer.h"
 #include "shell/LocalizationController.h"
 
 using namespace platform;
@@ -82,6 +84,8 @@ void GameScene::Build(Scene& scene) {
     ProgressionBuilder::Build(canvas);
     AdScreenBuilder::BuildNoAdsNotice(canvas, *ads);
     BuildSaveFail(canvas);
+    PromoBuilder::Build(canvas, canvas->Find("GameScreen/Pages/PageTabLife"));
+    Initializer::Ensure();
     SettingsPanelBuilder::Build(scene);
     SceneVeilBuilder::Build(scene);
     DebugConsoleBuilder::Build(scene);

@@ -16,6 +16,7 @@
 #include "scenes/SceneVeilBuilder.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/UiBuilder.h"
+#include "services/push/Initializer.h"
 #include "shell/LocalizationController.h"
 #include "shell/MenuSceneLoadAnim.h"
 
@@ -54,6 +55,7 @@ void MenuScene::Build(Scene& scene) {
     SettingsPanelBuilder::Build(scene);
     SceneVeilBuilder::Build(scene);
     DebugConsoleBuilder::Build(scene);
+    Initializer::Ensure();
     auto* menu = scene.CreateRoot("Menu")->AddComponent<Menu>();
 
     GameObject* canvas = UiBuilder::Canvas(scene, "Canvas");

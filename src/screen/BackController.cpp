@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "progression/DailyController.h"
 #include "progression/GoalController.h"
+#include "services/promo/PromoController.h"
 #include "screen/FinancesTab.h"
 #include "screen/ItemFormBig.h"
 #include "screen/SubTab.h"
@@ -58,7 +59,9 @@ void BackController::CloseMessageAndFocus() {
 
 void BackController::DoBack() {
     CloseMessageAndFocus();
-    if (DailyController* daily = Open<DailyController>()) {
+    if (PromoController* promo = Open<PromoController>()) {
+        promo->ClickClose();
+    } else if (DailyController* daily = Open<DailyController>()) {
         daily->Close();
     } else if (FinancesTab* finances = Open<FinancesTab>()) {
         finances->Close();
@@ -77,6 +80,7 @@ void BackController::DoBack() {
 
 void BackController::OpenSubTab() {
     CloseMessageAndFocus();
+    if (PromoController* promo = Open<PromoController>()) promo->ClickClose();
     if (DailyController* daily = Open<DailyController>()) daily->Close();
     if (FinancesTab* finances = Open<FinancesTab>()) finances->Close();
     if (ItemFormBig* card = Open<ItemFormBig>()) card->ClickClose();

@@ -144,7 +144,22 @@ INSTANTIATE_TEST_SUITE_P(
                 Replace("quicks/health01.svg", "quicks/no_health.svg"),
                 {"healths.json", "\"Health01\"", "does not exist"}},
         BadFile{"MissingFormSprite", "ui/item_forms.json", Replace("ui/lock.svg", "ui/no_lock.svg"),
-                {"item_forms.json", "sprites.lock", "does not exist"}}),
+                {"item_forms.json", "sprites.lock", "does not exist"}},
+        BadFile{"ReminderTitleWithALineBreak", "services/push_notifications.json",
+                Replace("\"gameTitle\": \"Coinspire\"", "\"gameTitle\": \"Coin\\nspire\""),
+                {"push_notifications.json", "\"reminders\"", "gameTitle"}},
+        BadFile{"UnknownChannelImportance", "services/push_notifications.json", Replace("\"Default\"", "\"Loud\""),
+                {"push_notifications.json", "channelImportance"}},
+        BadFile{"PromoStoreIdNotAPackage", "services/promo.json",
+                Replace("com.kestrune.pocketharbor", "com.kestrune/../x"),
+                {"promo.json", "\"game\"", "androidId"}},
+        BadFile{"PromoRewardNegative", "services/promo.json", Replace("25000", "-1"),
+                {"promo.json", "\"game\"", "reward"}},
+        BadFile{"PromoMissingANotification", "services/promo.json",
+                EditJson([](Json& root) { root["texts"]["ru"]["notifications"].erase(2); }),
+                {"promo.json", "texts.ru", "notifications"}},
+        BadFile{"PromoLogoMissing", "services/promo.json", Replace("promo/logo.svg", "promo/none.svg"),
+                {"promo.json", "game.logo", "does not exist"}}),
     [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/widgets/UiSystem.h"
+#include "platform/services/LocalNotifications.h"
 #include "platform/services/UrlOpener.h"
 
 namespace platform {
@@ -92,6 +93,7 @@ int App::Run(const std::string& firstScene) {
 
 int App::RunHeadless(const std::string& firstScene) {
     UrlOpener::RecordOnly(true);
+    LocalNotifications::RecordOnly(true);
     AudioSystem::Init(true);
     const Rect screen = Letterbox(options_.windowWidth, options_.windowHeight).Picture();
     UiSystem::SetScreenSize(static_cast<int>(screen.w), static_cast<int>(screen.h));

@@ -16,6 +16,8 @@
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/SceneLoop.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/CloudMessagingService.h"
+#include "platform/services/LocalNotifications.h"
 #include "platform/services/MediationService.h"
 #include "platform/services/ServicesConfig.h"
 #include "platform/services/UrlOpener.h"
@@ -69,6 +71,8 @@ void StateReset::ResetEngine() {
     ClearMediationEvents();
     ServicesConfig::Reset();
     UrlOpener::Reset();
+    LocalNotifications::Reset();
+    CloudMessagingService::Reset();
     Input::Reset();
     InputField::ClearFocus();
     UiSystem::SetScreenSize(UiSystem::DefaultWidth, UiSystem::DefaultHeight);

@@ -114,6 +114,30 @@ void ReadOptional(const Json& root, const OptionalText& what, std::string& into,
     }
 }
 
+void ReadPromoId(const Json& promo, const char* name, bool (*isWellFormed)(const std::string&),
+                 const char* form, std::string& into, std::vector<std::string>& problems) {
+    const Json* value = Member(promo, name);
+    if (value == nullptr) return;
+    if (!value->is_string() || !isWellFormed(value->get<std::string>())) {
+        problems.push_back(std::string("promo.") + name + " is not " + form);
+        return;
+    }
+    into = value->get<std::string>();
+}
+
+void ReadPromo(const Json& root, ServicesConfig& config) {
+    const Json* promo = Member(root, "promo");
+    if (promo == nullptr) return;
+    if (!promo->is_object()) {
+        config.promoProblems.push_back("the \"promo\" section is not an object");
+        return;
+    }
+    ReadPromoId(*promo, "androidId", &ServicesConfig::IsAndroidId, "a package name", config.promoAndroidId,
+                config.promoProblems);
+    ReadPromoId(*promo, "iosId", &ServicesConfig::IsIosId, "a number of up to 12 digits", config.promoIosId,
+                config.promoProblems);
+}
+
 }  // namespace
 
 ServicesConfig ServicesConfig::Read(const std::filesystem::path& file) {
@@ -128,6 +152,7 @@ ServicesConfig ServicesConfig::Read(const std::filesystem::path& file) {
                  config.storePageUrl, config.storeProblems);
     ReadOptional(*root, {"debug", "unlockCode", &ServicesConfig::IsUnlockCode, "10 digits, each 1, 2 or 3"},
                  config.debugUnlockCode, config.debugProblems);
+    ReadPromo(*root, config);
     const Json* mediation = Member(*root, "mediation");
     if (mediation == nullptr || !mediation->is_object()) {
         config.problems.push_back("the \"mediation\" section is missing");
@@ -148,7 +173,8 @@ const ServicesConfig& ServicesConfig::Current() {
     if (!Loaded()) {
         const std::filesystem::path path = DefaultPath();
         Loaded() = Read(path);
-        for (const auto* list : {&Loaded()->problems, &Loaded()->storeProblems, &Loaded()->debugProblems}) {
+        for (const auto* list : {&Loaded()->problems, &Loaded()->storeProblems, &Loaded()->debugProblems,
+                                  &Loaded()->promoProblems}) {
             for (const std::string& problem : *list) {
                 DebugLog::Warning("Services settings (" + path.string() + "): " + problem);
             }
@@ -185,6 +211,30 @@ bool ServicesConfig::IsStoreUrl(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) {
         return c > ' ' && c < 127 && c != '"' && c != '\\' && c != '<' && c != '>' && c != '`';
     });
+}
+
+bool ServicesConfig::IsAndroidId(const std::string& text) {
+    constexpr std::size_t MaxLength = 150;
+    if (text.empty() || text.size() > MaxLength || text.find('.') == std::string::npos) return false;
+    bool partStart = true;
+    for (char c : text) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (c == '.') {
+            if (partStart) return false;
+            partStart = true;
+        } else if (partStart ? !letter : !(letter || (c >= '0' && c <= '9') || c == '_')) {
+            return false;
+        } else {
+            partStart = false;
+        }
+    }
+    return !partStart;
+}
+
+bool ServicesConfig::IsIosId(const std::string& text) {
+    constexpr std::size_t MaxDigits = 12;
+    return !text.empty() && text.size() <= MaxDigits &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace platform

@@ -37,6 +37,12 @@ public:
     std::vector<std::string> storeProblems;
     // Likewise for the debug section.
     std::vector<std::string> debugProblems;
+    // The promoted game's store identifiers (promo.androidId, promo.iosId),
+    // replacing those of the game's data; empty when not set. A malformed one
+    // is left unset and listed.
+    std::string promoAndroidId;
+    std::string promoIosId;
+    std::vector<std::string> promoProblems;
 
     // Reads and checks a file; a missing or unreadable file is one problem.
     static ServicesConfig Read(const std::filesystem::path& file);
@@ -56,6 +62,10 @@ public:
     static constexpr std::size_t MaxUrlLength = 2048;
     // An https:// or market:// address of printable characters, no spaces or quotes.
     static bool IsStoreUrl(const std::string& text);
+    // A package name: dot-separated parts of letters, digits and '_', a letter first.
+    static bool IsAndroidId(const std::string& text);
+    // The other store's numeric application id.
+    static bool IsIosId(const std::string& text);
 };
 
 }  // namespace platform

@@ -188,4 +188,30 @@ TEST(ServicesConfigPath, TheVariableNamesTheFileElseTheConfigFolderHoldsIt) {
     EXPECT_EQ(ServicesConfig::DefaultPath(), "/tmp/cfg/coinspire/services.json");
 }
 
+TEST_F(ServicesConfigTest, ThePromotedGamesStoreIdsReplaceTheDataOnlyWhenWellFormed) {
+    struct Case {
+        std::string promo;
+        std::string androidId;
+        std::string iosId;
+        std::size_t problems;
+    };
+    const Case cases[] = {
+        {R"({"androidId": "com.example.game_2", "iosId": "123456789"})", "com.example.game_2", "123456789", 0},
+        {R"({})", "", "", 0},
+        {R"({"androidId": "com.example;rm -rf", "iosId": "12a"})", "", "", 2},
+        {R"({"androidId": "nodot", "iosId": "1234567890123"})", "", "", 2},
+        {R"({"androidId": "com..example", "iosId": ""})", "", "", 2},
+        {R"({"androidId": "com.9example"})", "", "", 1},
+        {R"({"androidId": 5})", "", "", 1},
+        {R"([1])", "", "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.promo);
+        const ServicesConfig config = ReadText(R"({"promo": )" + c.promo + "}");
+        EXPECT_EQ(config.promoAndroidId, c.androidId);
+        EXPECT_EQ(config.promoIosId, c.iosId);
+        EXPECT_EQ(config.promoProblems.size(), c.problems);
+    }
+}
+
 }  // namespace

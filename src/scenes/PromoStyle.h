@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/Geometry.h"
+
+// The promotion's pop-up and badge: sizes and colours from data/ui/promo.json.
+struct PromoStyle {
+    platform::Vec2 cardSize;
+    float cardCorner = 0;
+    float logoSize = 0;
+    float titleFont = 0;
+    float textFont = 0;
+    platform::Vec2 buttonSize;
+    float buttonFont = 0;
+    float badgeSize = 0;
+    float badgeTop = 0;
+    float badgeCorner = 0;
+    float badgeFont = 0;
+    float badgeLogo = 0;
+    std::string badgeIcon;
+    platform::Color veil;
+    platform::Color card;
+    platform::Color title;
+    platform::Color text;
+    platform::Color button;
+    platform::Color close;
+    platform::Color badge;
+    platform::Color badgeText;
+
+    // Loads once; a broken file throws a DataError naming it and the entry.
+    static const PromoStyle& Get();
+    static PromoStyle Read();
+};
