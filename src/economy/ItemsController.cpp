@@ -201,6 +201,8 @@ void ItemsController::ChangeWork(bool isAdditional, Work* work) {
 
 void ItemsController::WorksEdited() { WorkChanged.Raise(); }
 
+void ItemsController::ChoicesRestored() { Initiated.Raise(); }
+
 Study* ItemsController::CurrentStudy1() { return At(Studies, Instance()->currentStudyIndex1); }
 
 void ItemsController::CurrentStudy1(Study* study) {

@@ -137,6 +137,8 @@ public:
     // Tells the listeners of WorkChanged that works' records were changed in
     // place (the debug cheats do so).
     static void WorksEdited();
+    // The revival put the life's choices back: everything set up at the start looks again.
+    static void ChoicesRestored();
     static int CurrentWorkSalary();
     static int CurrentWorkAdditionalSalary();
     static int SumSalary();

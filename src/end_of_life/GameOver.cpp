@@ -207,7 +207,7 @@ void GameOver::RevivalEffect(bool byAd) {
     if (additional) ItemsController::SetWork(additional, false);
     if (mainWork) ItemsController::SetWork(mainWork, false);
     SaveRestoredChoices();
-    ItemsController::Initiated.Raise();
+    ItemsController::ChoicesRestored();
 }
 
 void GameOver::ClickGoMenu() {

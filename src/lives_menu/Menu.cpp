@@ -9,6 +9,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Toggle.h"
+#include "services/debug/DebugConsoleInitalizer.h"
 #include "shell/LocalizationController.h"
 #include "shell/SceneChangeManager.h"
 #include "shell/Settings.h"
@@ -37,7 +38,10 @@ void Menu::Update() {
 }
 
 void Menu::HandleBack() {
-    if (Settings::isActive() || SceneChangeManager::IsLoadingNow()) return;
+    if (Settings::isActive() || SceneChangeManager::IsLoadingNow() ||
+        DebugConsoleInitalizer::ConsoleShown()) {
+        return;
+    }
     if (winArchiveForm && winArchiveForm->IsActive()) {
         winArchiveForm->ClickMenu();
     } else if (loseArchiveForm && loseArchiveForm->IsActive()) {

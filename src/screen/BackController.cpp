@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "progression/DailyController.h"
 #include "progression/GoalController.h"
+#include "services/debug/DebugConsoleInitalizer.h"
 #include "services/promo/PromoController.h"
 #include "screen/FinancesTab.h"
 #include "screen/ItemFormBig.h"
@@ -38,8 +39,11 @@ void CloseCasino() {
 
 }  // namespace
 
-// The settings panel takes the key itself while it is open.
-bool BackController::KeyIsOurs() { return !Settings::isActive() && !CasinoStake::AnySpinning(); }
+// The settings panel and the log console take the key themselves while open.
+bool BackController::KeyIsOurs() {
+    return !Settings::isActive() && !CasinoStake::AnySpinning() &&
+           !DebugConsoleInitalizer::ConsoleShown();
+}
 
 void BackController::Update() {
     if (platform::Input::BackKeyDown() && KeyIsOurs()) DoBack();

@@ -9,6 +9,7 @@
 #include "platform/random/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/widgets/Toggle.h"
+#include "services/debug/DebugConsoleInitalizer.h"
 #include "shell/LocalizationController.h"
 #include "shell/SceneChangeManager.h"
 
@@ -166,7 +167,9 @@ void Settings::HideSetting() {
 }
 
 void Settings::Update() {
-    if (isActive() && platform::Input::BackKeyDown()) HideSetting();
+    if (isActive() && platform::Input::BackKeyDown() && !DebugConsoleInitalizer::ConsoleShown()) {
+        HideSetting();
+    }
 }
 
 void Settings::ClickMenu() {

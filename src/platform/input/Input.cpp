@@ -132,6 +132,12 @@ bool Input::GetKey(int keycode) { return S().held.count(keycode) > 0; }
 bool Input::BackKeyDown() { return S().back; }
 void Input::PressBack() { S().back = true; }
 
+bool Input::TakeBackKey() {
+    const bool pressed = S().back;
+    S().back = false;
+    return pressed;
+}
+
 void Input::EndFrame() {
     S().down.clear();
     S().back = false;

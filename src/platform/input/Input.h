@@ -28,6 +28,8 @@ public:
     static bool GetKeyDown(int keycode);
     static bool GetKey(int keycode);
     static bool BackKeyDown();
+    // Whether the back key was pressed this frame; later askers see it no more.
+    static bool TakeBackKey();
     // The device's back key as a script or a test presses it.
     static void PressBack();
 

@@ -1,5 +1,6 @@
 #include "services/debug/DebugConsoleInitalizer.h"
 
+#include "platform/input/Input.h"
 #include "platform/log/DebugLog.h"
 #include "platform/scene/Template.h"
 #include "platform/services/LogConsole.h"
@@ -33,6 +34,9 @@ bool DebugConsoleInitalizer::IsConsoleShown() const {
     return console != nullptr && console->IsSurfaceShown();
 }
 
+bool DebugConsoleInitalizer::ConsoleShown() { return HasInstance() && Instance()->IsConsoleShown(); }
+
 void DebugConsoleInitalizer::Update() {
     if (DebugAccess::KeyDown(ToggleKey)) ActivateLogConsole(!IsConsoleShown());
+    if (IsConsoleShown() && platform::Input::TakeBackKey()) ActivateLogConsole(false);
 }

@@ -23,6 +23,8 @@ public:
 
     void ActivateLogConsole(bool isActivated);
     bool IsConsoleShown() const;
+    // The console is over everything: while shown it takes the back key.
+    static bool ConsoleShown();
 
 protected:
     void OnSetMeInstance() override;
