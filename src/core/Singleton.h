@@ -46,6 +46,13 @@ public:
     // True while an instance is registered and alive; never creates one.
     static bool HasInstance() { return _instance.Get() != nullptr; }
 
+    // The instance when it is there and its panel is open, else null; for
+    // panels, which answer isActive(). Never creates one.
+    static T* OpenInstance() {
+        T* registered = _instance.Get();
+        return registered != nullptr && registered->isActive() ? registered : nullptr;
+    }
+
 protected:
     // Called on the component that has just become the instance.
     virtual void OnSetMeInstance() {}

@@ -68,7 +68,7 @@ Json RateUsSection() {
                      .ToString(DateFormat)},
                 {"visited", RateUsController::IsRated()},
                 {"star", SaveManager::LoadInt(RateUsController::StarKey, -1)},
-                {"open", RateUsController::HasInstance() && RateUsController::Instance()->isActive()}};
+                {"open", RateUsController::OpenInstance() != nullptr}};
 }
 
 }  // namespace

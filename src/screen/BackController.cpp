@@ -18,21 +18,15 @@
 
 namespace {
 
-// The panel of that kind when it is open, else null.
-template <class Panel>
-Panel* Open() {
-    return Panel::HasInstance() && Panel::Instance()->isActive() ? Panel::Instance() : nullptr;
-}
-
 // The casino's panels, last in the order: the slot machine's help card, the
 // machine, the roulette. A spinning machine holds the key.
 void CloseCasino() {
-    SlotController* slot = Open<SlotController>();
+    SlotController* slot = SlotController::OpenInstance();
     if (slot != nullptr && slot->isActive2()) {
         slot->CloseHelp();
     } else if (slot != nullptr) {
         slot->Close();
-    } else if (Roulette* roulette = Open<Roulette>()) {
+    } else if (Roulette* roulette = Roulette::OpenInstance()) {
         roulette->Close();
     }
 }
@@ -63,19 +57,19 @@ void BackController::CloseMessageAndFocus() {
 
 void BackController::DoBack() {
     CloseMessageAndFocus();
-    if (PromoController* promo = Open<PromoController>()) {
+    if (PromoController* promo = PromoController::OpenInstance()) {
         promo->ClickClose();
-    } else if (DailyController* daily = Open<DailyController>()) {
+    } else if (DailyController* daily = DailyController::OpenInstance()) {
         daily->Close();
-    } else if (FinancesTab* finances = Open<FinancesTab>()) {
+    } else if (FinancesTab* finances = FinancesTab::OpenInstance()) {
         finances->Close();
-    } else if (ItemFormBig* card = Open<ItemFormBig>()) {
+    } else if (ItemFormBig* card = ItemFormBig::OpenInstance()) {
         card->ClickClose();
-    } else if (SubTab* subTab = Open<SubTab>()) {
+    } else if (SubTab* subTab = SubTab::OpenInstance()) {
         subTab->Hide();
-    } else if (GoalController* goals = Open<GoalController>()) {
+    } else if (GoalController* goals = GoalController::OpenInstance()) {
         goals->Close();
-    } else if (MobileController* phone = Open<MobileController>()) {
+    } else if (MobileController* phone = MobileController::OpenInstance()) {
         phone->ClickMenu();
     } else {
         CloseCasino();
@@ -84,14 +78,14 @@ void BackController::DoBack() {
 
 void BackController::OpenSubTab() {
     CloseMessageAndFocus();
-    if (PromoController* promo = Open<PromoController>()) promo->ClickClose();
-    if (DailyController* daily = Open<DailyController>()) daily->Close();
-    if (FinancesTab* finances = Open<FinancesTab>()) finances->Close();
-    if (ItemFormBig* card = Open<ItemFormBig>()) card->ClickClose();
-    if (MobileController* phone = Open<MobileController>()) phone->ClickMenu();
-    if (SlotController* slot = Open<SlotController>()) {
+    if (PromoController* promo = PromoController::OpenInstance()) promo->ClickClose();
+    if (DailyController* daily = DailyController::OpenInstance()) daily->Close();
+    if (FinancesTab* finances = FinancesTab::OpenInstance()) finances->Close();
+    if (ItemFormBig* card = ItemFormBig::OpenInstance()) card->ClickClose();
+    if (MobileController* phone = MobileController::OpenInstance()) phone->ClickMenu();
+    if (SlotController* slot = SlotController::OpenInstance()) {
         slot->CloseHelp();
         slot->Close();
     }
-    if (Roulette* roulette = Open<Roulette>()) roulette->Close();
+    if (Roulette* roulette = Roulette::OpenInstance()) roulette->Close();
 }

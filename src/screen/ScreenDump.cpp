@@ -66,9 +66,9 @@ Json Panels() {
     const MessageController* messages = MessageController::Instance();
     const MainVisualFeature* focus = MainVisualFeature::Instance();
     return Json{
-        {"card", ItemFormBig::HasInstance() && ItemFormBig::Instance()->isActive()},
-        {"finances", FinancesTab::HasInstance() && FinancesTab::Instance()->isActive()},
-        {"sub_tab", SubTab::HasInstance() && SubTab::Instance()->isActive()},
+        {"card", ItemFormBig::OpenInstance() != nullptr},
+        {"finances", FinancesTab::OpenInstance() != nullptr},
+        {"sub_tab", SubTab::OpenInstance() != nullptr},
         {"message", messages != nullptr && messages->isActive()},
         {"parrot", messages != nullptr && messages->isActiveParrot()},
         {"focus", focus != nullptr && focus->isActive},

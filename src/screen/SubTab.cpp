@@ -82,7 +82,7 @@ float SubTab::GetOffset(int index) {
 
 void SubTab::Show(int index) {
     AntiFreeze::StopIt();
-    if (MobileController::HasInstance() && MobileController::Instance()->isActive()) {
+    if (MobileController::OpenInstance() != nullptr) {
         MobileController::Instance()->Hide();
     }
     if (hideRoutine_.IsRunning()) StopRoutine(hideRoutine_);
@@ -113,7 +113,7 @@ void SubTab::ScrollList(int index) const {
 }
 
 Routine SubTab::ShowC(int index) {
-    if (FinancesTab::HasInstance() && FinancesTab::Instance()->isActive()) {
+    if (FinancesTab::OpenInstance() != nullptr) {
         FinancesTab::Instance()->Close();
     }
     BackController::OpenSubTab();
