@@ -4,6 +4,8 @@
 #include <array>
 #include <memory>
 
+#include "analytics/AppMetricaWrapper.h"
+#include "analytics/FacebookController.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "economy/Catalogue.h"
@@ -176,9 +178,15 @@ Work* ItemsController::CurrentWork() { return At(Works, Instance()->currentWorkI
 
 void ItemsController::CurrentWork(Work* work) {
     ItemsController* self = Instance();
+    const int oldIndex = self->currentWorkIndex;
     const int newIndex = IndexOf(Works, work);
     if (newIndex >= 0) self->workMaxPower = std::max(self->workMaxPower, work->power);
     self->ChangeWork(false, work);
+    if (!self->needActions) return;
+    if (oldIndex >= 0 && oldIndex < newIndex) {
+        AppMetricaWrapper::LogLevelFinish(oldIndex + 1, Works[static_cast<std::size_t>(oldIndex)]->key);
+    }
+    if (newIndex >= 0) AppMetricaWrapper::LogLevelStart(newIndex + 1, work->key);
 }
 
 Work* ItemsController::CurrentWorkAdditional() {
@@ -394,6 +402,7 @@ void ItemsController::CompliteStudy(Study* study) {
     if (study->hasGetKey) ShowText(study->textGetKey());
     study->exp = Study::EXP_MAX;
     SaveManager::SaveExperience(study->CommonKey(), study->exp);
+    FacebookController::EndStudy(*study);
     Settings::ApplauseSound();
     if (CurrentStudy1() == study) {
         CurrentStudy1(nullptr);
@@ -407,6 +416,7 @@ void ItemsController::OnSetItem(Item* item) {
     if (item->hasGetKey) ShowText(item->textGetKey());
     if (!item->isReached) {
         item->isReached = true;
+        FacebookController::OnSetItem(*item);
         SaveManager::SaveIsReachedItem(item->CommonKey(), true);
     }
     OnSetItemCheckWorkRequirement();
@@ -429,11 +439,13 @@ void ItemsController::OnSetWork(Work* work) {
     Settings::ApplauseSound();
     work->exp = 0;
     SaveManager::SaveExperience(work->CommonKey(), work->exp);
+    FacebookController::StartWork(*work, IndexOf(WorksAdditional, work) >= 0);
 }
 
 void ItemsController::OnSetStudy(Study* study) {
     if (study == nullptr || study->exp != -1) return;
     study->exp = 0;
+    FacebookController::StartStudy(*study);
     SaveManager::SaveExperience(study->CommonKey(), study->exp);
 }
 

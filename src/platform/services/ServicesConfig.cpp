@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/analytics/HttpPoster.h"
 #include "platform/data/DataFile.h"
 #include "platform/data/JsonText.h"
 #include "platform/log/DebugLog.h"
@@ -103,6 +104,37 @@ void ReadStore(const Json& root, ServicesConfig& config) {
     }
 }
 
+// An optional text of the analytics section; a malformed one is a problem
+// named without its value, since it may be a key.
+void ReadOptional(const Json& section, const char* name, bool (*isWellFormed)(const std::string&),
+                  const char* form, std::string& into, std::vector<std::string>& problems) {
+    const Json* value = Member(section, name);
+    if (value == nullptr) return;
+    if (!value->is_string() || !isWellFormed(value->get<std::string>())) {
+        problems.push_back(std::string("analytics.") + name + " is not " + form);
+        return;
+    }
+    into = value->get<std::string>();
+}
+
+void ReadAnalytics(const Json& root, ServicesConfig& config) {
+    const Json* section = Member(root, "analytics");
+    if (section == nullptr) return;
+    auto& problems = config.analyticsProblems;
+    if (!section->is_object()) {
+        problems.push_back("the \"analytics\" section is not an object");
+        return;
+    }
+    ReadOptional(*section, "collectorUrl", &HttpPoster::IsAllowedUrl, "an https:// address",
+                 config.collectorUrl, problems);
+    ReadOptional(*section, "collectorKey", &ServicesConfig::IsCollectorKey,
+                 "up to 256 printable characters", config.collectorKey, problems);
+    ReadOptional(*section, "appsFlyerDevKey", &ServicesConfig::IsDevKey,
+                 "22 letters or digits", config.attributionDevKey, problems);
+    ReadOptional(*section, "appsFlyerAppId", &ServicesConfig::IsAppId, "10 digits",
+                 config.attributionAppId, problems);
+}
+
 }  // namespace
 
 ServicesConfig ServicesConfig::Read(const std::filesystem::path& file) {
@@ -114,6 +146,7 @@ ServicesConfig ServicesConfig::Read(const std::filesystem::path& file) {
         return config;
     }
     ReadStore(*root, config);
+    ReadAnalytics(*root, config);
     const Json* mediation = Member(*root, "mediation");
     if (mediation == nullptr || !mediation->is_object()) {
         config.problems.push_back("the \"mediation\" section is missing");
@@ -134,7 +167,8 @@ const ServicesConfig& ServicesConfig::Current() {
     if (!Loaded()) {
         const std::filesystem::path path = DefaultPath();
         Loaded() = Read(path);
-        for (const auto* list : {&Loaded()->problems, &Loaded()->storeProblems}) {
+        for (const auto* list :
+             {&Loaded()->problems, &Loaded()->storeProblems, &Loaded()->analyticsProblems}) {
             for (const std::string& problem : *list) {
                 DebugLog::Warning("Services settings (" + path.string() + "): " + problem);
             }
@@ -158,6 +192,23 @@ bool ServicesConfig::IsAdUnitId(const std::string& text) {
     return text.size() == AdUnitIdLength && std::all_of(text.begin(), text.end(), [](char c) {
                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
            });
+}
+
+bool ServicesConfig::IsDevKey(const std::string& text) {
+    return text.size() == DevKeyLength && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
+}
+
+bool ServicesConfig::IsAppId(const std::string& text) {
+    return text.size() == AppIdLength &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// It goes into a header line: no spaces, quotes or line breaks.
+bool ServicesConfig::IsCollectorKey(const std::string& text) {
+    return !text.empty() && text.size() <= MaxCollectorKeyLength &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 127 && c != '"'; });
 }
 
 bool ServicesConfig::IsStoreUrl(const std::string& text) {
