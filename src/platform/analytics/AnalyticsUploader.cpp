@@ -22,11 +22,13 @@ AnalyticsUploader::AnalyticsUploader(Options options)
 
 AnalyticsUploader::~AnalyticsUploader() {
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         stop_ = true;
+        wake_.notify_all();
+        finishedSignal_.wait_for(lock, std::chrono::duration<double>(options_.drainSeconds),
+                                 [this] { return finished_; });
     }
     cancel_ = true;
-    wake_.notify_all();
     worker_.join();
 }
 
@@ -114,8 +116,14 @@ void AnalyticsUploader::Run() {
             const bool stopping = stop_;
             lock.unlock();
             SaveBatch(std::move(events));
+            if (stopping) {
+                Drain();
+                lock.lock();
+                finished_ = true;
+                finishedSignal_.notify_all();
+                return;
+            }
             lock.lock();
-            if (stopping && pending_.empty()) return;
             continue;
         }
         if (SendDue(now)) {
@@ -123,6 +131,19 @@ void AnalyticsUploader::Run() {
             SendOldest();
             lock.lock();
         }
+    }
+}
+
+// One more try for each waiting batch, oldest first, until one fails.
+void AnalyticsUploader::Drain() {
+    while (!cancel_ && outbox_.Oldest() != nullptr) {
+        {
+            std::lock_guard lock(mutex_);
+            if (paused_) return;
+        }
+        const std::size_t before = sentBatches_;
+        SendOldest();
+        if (sentBatches_ == before) return;
     }
 }
 

@@ -39,10 +39,14 @@ public:
         long timeoutSeconds = 30;
         std::size_t batchEvents = 50;
         std::size_t maxBatches = AnalyticsOutbox::DefaultMaxBatches;
+        // At the end of a run, how long the waiting batches may still go out.
+        double drainSeconds = 2;
     };
 
     explicit AnalyticsUploader(Options options);
-    // Stops the worker; events not yet in a batch are written into one.
+    // Stops the worker: events not yet in a batch are written into one, and
+    // the batches are sent once more within the drain time; what is left
+    // stays in the folder.
     ~AnalyticsUploader();
     AnalyticsUploader(const AnalyticsUploader&) = delete;
     AnalyticsUploader& operator=(const AnalyticsUploader&) = delete;
@@ -62,6 +66,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void Run();
+    void Drain();
     bool PendingDue(Clock::time_point now) const;
     bool SendDue(Clock::time_point now) const;
     Clock::time_point NextWake() const;
@@ -81,6 +86,8 @@ private:
     double backoffSeconds_ = 0;
     bool paused_ = false;
     bool stop_ = false;
+    bool finished_ = false;
+    std::condition_variable finishedSignal_;
     std::atomic<bool> cancel_{false};
     std::atomic<std::size_t> storedEvents_{0};
     std::atomic<std::size_t> sentBatches_{0};

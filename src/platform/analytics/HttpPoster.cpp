@@ -37,6 +37,8 @@ bool HttpPoster::IsAllowedUrl(const std::string& url) {
         if (c <= ' ' || c >= 127 || c == '"' || c == '\\') return false;
     }
     if (StartsWith(url, "https://")) return url.size() > 8;
+    // No user part either: "http://localhost:1@elsewhere/" goes elsewhere.
+    if (url.find('@') != std::string::npos) return false;
     return StartsWith(url, "http://127.0.0.1:") || StartsWith(url, "http://127.0.0.1/") ||
            StartsWith(url, "http://localhost:") || StartsWith(url, "http://localhost/");
 }
@@ -54,6 +56,8 @@ HttpPoster::Answer HttpPoster::Post(const Request& request, const std::atomic<bo
         return answer;
     }
     curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+    // No "100 continue" round trip: the collector takes the body at once.
+    headers = curl_slist_append(headers, "Expect:");
     if (!request.bearer.empty()) {
         headers = curl_slist_append(headers, ("Authorization: Bearer " + request.bearer).c_str());
     }
