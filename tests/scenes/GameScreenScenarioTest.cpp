@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/F.h"
+#include "platform/analytics/AnalyticsService.h"
 #include "platform/data/DataFile.h"
 #include "scenes/GameData.h"
 #include "core/Player.h"
@@ -218,6 +219,29 @@ TEST_F(GameScreenScenarioTest, BuyingABetterHomeTurnsTheCheaperRowsPast) {
     EXPECT_EQ(Row(ItemType::Home, 4)->CurrentFormState, FormState::Future);
     EXPECT_EQ(UpdateManager::Instance()->ExpansesText->text,
               "-" + F::GetString(ItemsController::Homes[3]->costMonth));
+}
+
+// The first purchase of a car reports it twice: by name, then by kind.
+TEST_F(GameScreenScenarioTest, BuyingACarOfPower3ReportsBothBuyEvents) {
+    Open();
+    OpenSubTabFrom(GameScreenBuilder::ThingsTab, "PageTabThings/Cars");
+    ASSERT_EQ(ItemsController::Cars[2]->power, 3);
+    ItemsController::Studies[0]->exp = Study::EXP_MAX;  // cars need the first course
+    platform::AnalyticsService::Reset();
+    Tap(&Row(ItemType::Car, 2)->gameObject());
+    Frames(3);
+    ASSERT_TRUE(ItemFormBig::Instance()->isActive());
+    Buy();
+    ASSERT_EQ(ItemsController::CurrentCar(), ItemsController::Cars[2]);
+    std::vector<Json> sent;
+    for (const auto& event : platform::AnalyticsService::Recent()) {
+        if (event.event.starts_with("Buy")) sent.push_back(Json{{"event", event.event}, {"parameters", event.parameters}});
+    }
+    const std::vector<Json> expected{
+        Json{{"event", "Buy Car3"}, {"parameters", {{"At age", 25}}}},
+        Json{{"event", "Buy not premium item"}, {"parameters", {{"At age", 25}, {"Type", "Car"}, {"Number", 3.0}}}},
+    };
+    EXPECT_EQ(sent, expected);
 }
 
 TEST_F(GameScreenScenarioTest, FamiliesAreTakenOneStepAtATime) {
