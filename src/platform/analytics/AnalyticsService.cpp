@@ -36,6 +36,7 @@ std::filesystem::path AnalyticsService::OutboxFolder(const std::filesystem::path
 void AnalyticsService::UseDataFolder(const std::filesystem::path& folder) {
     Shutdown();
     Current().folder = folder;
+    Current().opened = false;
 }
 
 void AnalyticsService::Open() {
@@ -100,8 +101,10 @@ void AnalyticsService::Shutdown() {
         LogNotes();
         state.uploader.reset();
     }
+    // Reports after the end (objects going away) are remembered only: nothing
+    // may start a worker while the program exits.
     state.journal.reset();
-    state.opened = false;
+    state.opened = true;
     state.journalFailed = false;
 }
 

@@ -41,8 +41,10 @@ public:
     // Hands what the worker had to say to the log.
     static void LogNotes();
 
-    // Stops the uploader (unsent events go into the outbox) and forgets all.
+    // Stops the uploader (unsent events go into the outbox) and closes the
+    // journal; later reports are only remembered.
     static void Shutdown();
+    // Back to the state of a new run, with no data folder.
     static void Reset();
 
     static std::filesystem::path JournalFile(const std::filesystem::path& folder);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <set>
 #include <thread>
 
@@ -63,6 +64,15 @@ protected:
             if (entry.path().string().ends_with(ending)) found.push_back(entry.path());
         }
         return found;
+    }
+
+    // An uploader that has handed one event on, to a server answering `status`.
+    std::unique_ptr<AnalyticsUploader> SendOne(LoopbackHttpServer& server, int status, const std::string& name) const {
+        server.AnswerWith(status);
+        auto uploader = std::make_unique<AnalyticsUploader>(Options(server.Url()));
+        uploader->Add(Event(name));
+        uploader->Flush();
+        return uploader;
     }
 
     // Every event name the server was sent, over all requests.
@@ -137,10 +147,7 @@ TEST_F(AnalyticsUploaderTest, AFailedSendIsRetriedUntilTheServerTakesIt) {
 
 TEST_F(AnalyticsUploaderTest, RetriesOfOneBatchKeepItsId) {
     LoopbackHttpServer server;
-    server.AnswerWith(500);
-    AnalyticsUploader uploader(Options(server.Url()));
-    uploader.Add(Event("Revival"));
-    uploader.Flush();
+    const auto uploader = SendOne(server, 500, "Revival");
     ASSERT_TRUE(Eventually([&] { return server.Requests().size() >= 3; }));
     std::set<std::string> ids;
     for (const auto& request : server.Requests()) ids.insert(AnalyticsBatch::Parse(request.body).batch);
@@ -149,14 +156,11 @@ TEST_F(AnalyticsUploaderTest, RetriesOfOneBatchKeepItsId) {
 
 TEST_F(AnalyticsUploaderTest, ABatchRefusedForGoodIsSetAsideAndSaid) {
     LoopbackHttpServer server;
-    server.AnswerWith(400);
-    AnalyticsUploader uploader(Options(server.Url()));
-    uploader.Add(Event("Game over"));
-    uploader.Flush();
-    ASSERT_TRUE(Eventually([&] { return uploader.Unsent() == 0; }));
+    const auto uploader = SendOne(server, 400, "Game over");
+    ASSERT_TRUE(Eventually([&] { return uploader->Unsent() == 0; }));
     EXPECT_EQ(server.Requests().size(), 1u) << "not retried";
     ASSERT_EQ(Files(".rejected").size(), 1u);
-    const auto notes = uploader.TakeNotes();
+    const auto notes = uploader->TakeNotes();
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_NE(notes[0].find("refused"), std::string::npos);
     EXPECT_EQ(notes[0].find("collector-secret"), std::string::npos);
