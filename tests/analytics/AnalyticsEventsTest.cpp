@@ -10,6 +10,7 @@
 #include "analytics/AppMetricaWrapper.h"
 #include "analytics/AppsFlyerWrapper.h"
 #include "analytics/FacebookController.h"
+#include "core/EventManager.h"
 #include "economy/Item.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/log/DebugLog.h"
@@ -220,6 +221,35 @@ TEST_F(AnalyticsAdsTest, AnAdClickedAndClosedWithoutItsRewardIsWatchedClickedCan
     EXPECT_EQ(watch, (Json{{"ad_type", "rewarded"}, {"placement", "health"},
                            {"result", "watched clicked canceled"}, {"connection", watch["connection"]},
                            {"level_number", -1}, {"level_name", "undefined"}}));
+}
+
+// The social network hears of every granted reward and every refused request.
+TEST_F(AnalyticsAdsTest, AGrantedRewardAndARefusedRequestReachTheSocialNetwork) {
+    StartAds();
+    player_->gameObject().AddComponent<EventManager>();
+    player_->gameObject().AddComponent<FacebookController>();
+    platform::MediationService::Configure(5, 0, VideoSeconds);  // the next load takes a while
+    AnalyticsService::Reset();
+    Watch(AdType::Mood);
+    AdsController::ShowAd(AdType::Cat);
+
+    std::vector<Sent> sent;
+    for (Sent report : Reports("facebook")) {
+        if (report.event == "Cant show ad") {
+            EXPECT_TRUE(report.parameters["Language"].is_string());
+            EXPECT_TRUE(report.parameters["Timezone"].is_number());
+            report.parameters.erase("Language");
+            report.parameters.erase("Timezone");
+        }
+        sent.push_back(report);
+    }
+    const Json mood{{"source", AdTypeName(AdType::Mood)}, {"_valueToSum", 1.0}};
+    const std::vector<Sent> expected{
+        {"facebook", "fb_mobile_add_to_wishlist", mood},
+        {"facebook", "Ad shown", mood},
+        {"facebook", "Cant show ad", Json{{"source", AdTypeName(AdType::Cat)}, {"_valueToSum", 1.0}}},
+    };
+    EXPECT_EQ(sent, expected);
 }
 
 }  // namespace

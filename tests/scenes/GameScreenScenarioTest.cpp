@@ -244,6 +244,36 @@ TEST_F(GameScreenScenarioTest, BuyingACarOfPower3ReportsBothBuyEvents) {
     EXPECT_EQ(sent, expected);
 }
 
+// The career as the analytics see it: a first work starts its level, a
+// better one finishes the old level first, a step down starts only.
+TEST_F(GameScreenScenarioTest, WorkChangesReportTheirLevelsAndFirstStarts) {
+    Open();
+    platform::AnalyticsService::Reset();
+    const std::vector<Work*>& works = ItemsController::Works;
+    ItemsController::CurrentWork(works[0]);
+    ItemsController::CurrentWork(works[2]);
+    ItemsController::CurrentWork(works[1]);
+    std::vector<std::string> sent;
+    for (const auto& event : platform::AnalyticsService::Recent()) {
+        if (event.service == "appmetrica") {
+            sent.push_back(event.event + " " + event.parameters["level_number"].dump() + " " +
+                           event.parameters["level_name"].get<std::string>());
+        } else if (event.event == "Start work") {
+            sent.push_back("Start work " + event.parameters.dump());
+        }
+    }
+    const auto level = [&](const char* name, int index) {
+        return std::string(name) + " " + std::to_string(index + 1) + " " + works[index]->key;
+    };
+    const auto start = [&](int index) {
+        return "Start work " + Json{{"Is Additional", false}, {"Number", works[index]->power}, {"At age", 25}}.dump();
+    };
+    const std::vector<std::string> expected{start(0), level("level_start", 0),
+                                            start(2), level("level_finish", 0), level("level_start", 2),
+                                            start(1), level("level_start", 1)};
+    EXPECT_EQ(sent, expected);
+}
+
 TEST_F(GameScreenScenarioTest, FamiliesAreTakenOneStepAtATime) {
     Open();
     OpenSubTabFrom(GameScreenBuilder::FamilyTab, "PageTabFamily/Family");
