@@ -183,8 +183,9 @@ void ItemsController::CurrentWork(Work* work) {
     if (newIndex >= 0) self->workMaxPower = std::max(self->workMaxPower, work->power);
     self->ChangeWork(false, work);
     if (!self->needActions) return;
-    if (oldIndex >= 0 && oldIndex < newIndex) {
-        AppMetricaWrapper::LogLevelFinish(oldIndex + 1, Works[static_cast<std::size_t>(oldIndex)]->key);
+    // The old index came from the store: only an entry of the list counts.
+    if (const Work* old = At(Works, oldIndex); old != nullptr && oldIndex < newIndex) {
+        AppMetricaWrapper::LogLevelFinish(oldIndex + 1, old->key);
     }
     if (newIndex >= 0) AppMetricaWrapper::LogLevelStart(newIndex + 1, work->key);
 }
