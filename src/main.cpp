@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "advertising/AdsDump.h"
+#include "analytics/AnalyticsDump.h"
 #include "scenes/GameData.h"
 #include "core/LifeDump.h"
 #include "economy/EconomyDump.h"
@@ -17,6 +18,7 @@
 #include "platform/data/DataError.h"
 #include "platform/data/DataFile.h"
 #include "platform/data/DataFolder.h"
+#include "platform/analytics/AnalyticsService.h"
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
 #include "platform/audio/ClipWarmUp.h"
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
     if (parsed.options.debug) DebugAccess::Open();
     NotificationsDump::Register();
     PromoDump::Register();
+    AnalyticsDump::Register();
     platform::MediationService::SetScreenBuilder(&AdScreenBuilder::Build);
     // Sound is made off the start path, and not at all for a silent run.
     const platform::ClipWarmUp warmUp(parsed.options.headless ? std::vector<SoundBank::Clip>{}
@@ -77,5 +80,9 @@ int main(int argc, char** argv) {
         platform::SceneManager::LoadScene(scene);
         return true;
     });
-    return app.Run("Menu");
+    platform::AnalyticsService::UseDataFolder(parsed.options.dataDir);
+    const int code = app.Run("Menu");
+    // Unsent reports go into the outbox for the next run.
+    platform::AnalyticsService::Shutdown();
+    return code;
 }

@@ -7,6 +7,8 @@ PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libsqlite3-dev nlohmann-json3-dev libfontconfig1-dev
+  # The analytics uploader's HTTPS client.
+  libcurl4-openssl-dev
   fonts-dejavu-core fonts-noto-color-emoji
   xvfb xauth imagemagick xdotool
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "advertising/AppovinController.h"
+#include "analytics/FacebookController.h"
 #include "core/Player.h"
 #include "economy/ItemsController.h"
 #include "economy/Study.h"
@@ -132,7 +133,7 @@ void AdsController::OnAdAvailabilityChanged() {
     if (!isAdAvailable) {
         timeStartWithoutAd = now;
     } else if (timeStartWithoutAd > -1 && now - timeStartWithoutAd > 1) {
-        platform::DebugLog::Info("Can show ad now " + std::to_string(now - timeStartWithoutAd));
+        FacebookController::AdStartAvailable(static_cast<float>(now - timeStartWithoutAd));
         timeStartWithoutAd = -1;
     }
     ApplyToButtons();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "analytics/Analytics.h"
+#include "analytics/AppMetricaWrapper.h"
 #include "platform/log/DebugLog.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/MediationService.h"
@@ -34,7 +36,9 @@ bool AppovinController::IsAdAvailable() {
 
 void AppovinController::ShowAd(const std::string& placement) {
     Show() = ShowState{placement};
-    if (IsAdAvailable()) MediationService::ShowRewarded(rewardedAdUnitId);
+    const bool ready = IsAdAvailable();
+    if (ready) MediationService::ShowRewarded(rewardedAdUnitId);
+    AppMetricaWrapper::LogVideoAdsAvailable(placement, ready);
 }
 
 int AppovinController::RewardReceivedTimes() {
@@ -106,24 +110,30 @@ void AppovinController::OnRewardedAdFailedEvent(std::string unit, int errorCode)
 void AppovinController::OnRewardedAdFailedToDisplayEvent(std::string unit, int errorCode) {
     DebugLog::Info("OnRewardedAdFailedToDisplayEvent  " + unit + "  errorCode " +
                    std::to_string(errorCode));
+    AppMetricaWrapper::LogVideoAdsStarted(Show().placement, "failed");
     AdClosed.Raise();
     LoadRewardedAd();
 }
 
 void AppovinController::OnRewardedAdDisplayedEvent(std::string unit) {
     DebugLog::Info("OnRewardedAdDisplayedEvent  " + unit);
+    AppMetricaWrapper::LogVideoAdsStarted(Show().placement, "success");
+    Kestrune::Analytics::LogAdImpression();
     Show().shown = true;
 }
 
 void AppovinController::OnRewardedAdClickedEvent(std::string unit) {
     DebugLog::Info("OnRewardedAdClickedEvent  " + unit);
     Show().click = true;
+    Kestrune::Analytics::LogAdClick();
 }
 
 void AppovinController::OnRewardedAdDismissedEvent(std::string unit) {
     DebugLog::Info("OnRewardedAdDismissedEvent  " + unit);
     AdClosed.Raise();
     LoadRewardedAd();
+    const ShowState& show = Show();
+    if (show.shown) AppMetricaWrapper::LogVideoAdsWatch(show.placement, show.click, show.reward);
 }
 
 void AppovinController::OnRewardedAdReceivedRewardEvent(std::string unit,
@@ -131,5 +141,7 @@ void AppovinController::OnRewardedAdReceivedRewardEvent(std::string unit,
     DebugLog::Info("OnRewardedAdReceivedRewardEvent  " + unit + "  reward " + reward.ToString());
     Show().reward = true;
     AdCompleted.Raise();
-    platform::Prefs::SetInt(RewardReceivedTimesKey, RewardReceivedTimes() + 1);
+    const int times = RewardReceivedTimes() + 1;
+    platform::Prefs::SetInt(RewardReceivedTimesKey, times);
+    if (times % RewardsPerReport == 0) Kestrune::Analytics::LogRewardedVideoReceivedTimes(RewardsPerReport);
 }

@@ -39,6 +39,8 @@ public:
     // Rewards ever received on this installation, kept across runs.
     static constexpr const char* RewardReceivedTimesKey = "REWARD_RECEIVED_TIMES";
     static int RewardReceivedTimes();
+    // Every this many rewards the loggers hear of them.
+    static constexpr int RewardsPerReport = 30;
 
     int retryAttempt = 0;
 

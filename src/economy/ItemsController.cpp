@@ -4,6 +4,8 @@
 #include <array>
 #include <memory>
 
+#include "analytics/AppMetricaWrapper.h"
+#include "analytics/FacebookController.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "economy/Catalogue.h"
@@ -177,9 +179,16 @@ Work* ItemsController::CurrentWork() { return At(Works, Instance()->currentWorkI
 
 void ItemsController::CurrentWork(Work* work) {
     ItemsController* self = Instance();
+    const int oldIndex = self->currentWorkIndex;
     const int newIndex = IndexOf(Works, work);
     if (newIndex >= 0) self->workMaxPower = std::max(self->workMaxPower, work->power);
     self->ChangeWork(false, work);
+    if (!self->needActions) return;
+    // The old index came from the store: only an entry of the list counts.
+    if (const Work* old = At(Works, oldIndex); old != nullptr && oldIndex < newIndex) {
+        AppMetricaWrapper::LogLevelFinish(oldIndex + 1, old->key);
+    }
+    if (newIndex >= 0) AppMetricaWrapper::LogLevelStart(newIndex + 1, work->key);
 }
 
 Work* ItemsController::CurrentWorkAdditional() {
@@ -399,6 +408,7 @@ void ItemsController::CompliteStudy(Study* study) {
     if (study->hasGetKey) ShowText(study->textGetKey());
     study->exp = Study::EXP_MAX;
     SaveManager::SaveExperience(study->CommonKey(), study->exp);
+    FacebookController::EndStudy(*study);
     Settings::ApplauseSound();
     if (CurrentStudy1() == study) {
         CurrentStudy1(nullptr);
@@ -412,6 +422,7 @@ void ItemsController::OnSetItem(Item* item) {
     if (item->hasGetKey) ShowText(item->textGetKey());
     if (!item->isReached) {
         item->isReached = true;
+        FacebookController::OnSetItem(*item);
         SaveManager::SaveIsReachedItem(item->CommonKey(), true);
     }
     OnSetItemCheckWorkRequirement();
@@ -434,11 +445,13 @@ void ItemsController::OnSetWork(Work* work) {
     Settings::ApplauseSound();
     work->exp = 0;
     SaveManager::SaveExperience(work->CommonKey(), work->exp);
+    FacebookController::StartWork(*work, IndexOf(WorksAdditional, work) >= 0);
 }
 
 void ItemsController::OnSetStudy(Study* study) {
     if (study == nullptr || study->exp != -1) return;
     study->exp = 0;
+    FacebookController::StartStudy(*study);
     SaveManager::SaveExperience(study->CommonKey(), study->exp);
 }
 

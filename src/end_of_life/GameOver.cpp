@@ -5,6 +5,7 @@
 #include <string>
 
 #include "advertising/AdsController.h"
+#include "analytics/FacebookController.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "economy/HealthMoodSwitcher.h"
@@ -100,6 +101,7 @@ DeathType GameOver::LastDeath() {
 }
 
 platform::Routine GameOver::GameOverC() {
+    FacebookController::GameOver(deathType);
     TimeController::SetGameOver(true);
     SaveManager::SaveDeathType(deathType);
     SaveManager::SaveDeathSubtype(platform::Random::Range(1, DeathSubtypes + 1));
@@ -186,6 +188,7 @@ void GameOver::Revival(bool byAd) {
     deathType = DeathType::NotDead;
     TimeController::SetGameOver(false);
     SetShown(FieldGO, false);
+    FacebookController::Revival(byAd);
 }
 
 void GameOver::RevivalEffect(bool byAd) {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "advertising/AdsController.h"
+#include "analytics/FacebookController.h"
 #include "core/EventManager.h"
 #include "core/F.h"
 #include "core/Player.h"
@@ -125,6 +126,7 @@ void Roulette::Show() {
         return;
     }
     if (isActive()) return;
+    FacebookController::RouletteEnter();
     const std::size_t tier = static_cast<std::size_t>(TierFor(ItemsController::Instance()->workMaxPower));
     for (std::size_t i = 0; i < Chips.size(); ++i) {
         Chip* chip = Chips[i].Get();
@@ -286,6 +288,7 @@ Routine Roulette::RotateSoundC() {
 }
 
 Routine Roulette::RotateC() {
+    FacebookController::RouletteStart();
     if (platform::Button* start = StartButton.Get()) start->interactable = false;
     isRouletting = true;
     SetActive(Ball, true);
@@ -333,6 +336,7 @@ void Roulette::CheckResult(int winNumber) {
     if (bonus) RouletteBonusValue(RouletteBonusValue() - 1);
     const int payout = won ? Payout(bet, cell->xBet, bonus) : 0;
     lastPayout = payout;
+    FacebookController::RouletteWin(static_cast<float>(payout));
     CasinoStake::Pay(CasinoStake::Roulette, payout);
     SetText(LastReward, F::GetString(payout));
     RouletteSumValue(RouletteSumValue() + payout);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "advertising/AdsController.h"
+#include "analytics/FacebookController.h"
 #include "core/EventManager.h"
 #include "core/F.h"
 #include "core/Player.h"
@@ -126,6 +127,7 @@ void SlotController::Show() {
         }
         return;
     }
+    FacebookController::SlotEnter();
     StartLamps(-1);
     StartX(-1);
     CasinoStake::CloseMessage();
@@ -296,6 +298,7 @@ void SlotController::StartSlot(int needVar) {
 }
 
 Routine SlotController::SpinC() {
+    FacebookController::SlotStart();
     isSlotActive = true;
     SetActive(TapCatcherGO, true);
     std::array<float, Reels> times{};
@@ -419,6 +422,7 @@ void SlotController::Pay() {
     lastPayout = payout;
     SlotSumValue(SlotSumValue() + payout);
     SlotWin.SetValue(payout);
+    FacebookController::SlotWin(static_cast<float>(payout));
     CasinoStake::Pay(CasinoStake::Slot, payout);
     SlotEnd.Raise();
     StartX(Result.slotResultType);

@@ -1,5 +1,6 @@
 #include "progression/RateUsController.h"
 
+#include "analytics/FacebookController.h"
 #include "core/TimeController.h"
 #include "persistence/SaveManager.h"
 #include "platform/scene/GameObject.h"
@@ -97,4 +98,5 @@ void RateUsController::ClickRate() {
     if (url.empty()) return;
     Close();
     if (platform::UrlOpener::Open(url)) SaveManager::SaveInt(RatedKey, 1);
+    FacebookController::ClickRate();
 }

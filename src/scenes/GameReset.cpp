@@ -2,6 +2,8 @@
 
 #include "advertising/AdsController.h"
 #include "advertising/AppovinController.h"
+#include "analytics/Analytics.h"
+#include "analytics/FacebookController.h"
 #include "core/EventManager.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
@@ -65,6 +67,8 @@ void GameReset::Run() {
     AdsController::adTypeBuffer = AdType::None;
     AdsController::studyBuffer = nullptr;
     AppovinController::Reset();
+    Kestrune::Analytics::Reset();
+    FacebookController::Reset();
     StudyFormLittle::needDisableOnComplite = false;
     Player::PlayerName.clear();
     LocalizationController::Reset();

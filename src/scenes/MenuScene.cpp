@@ -1,5 +1,6 @@
 #include "scenes/MenuScene.h"
 
+#include "analytics/FacebookController.h"
 #include "lives_menu/Menu.h"
 #include "persistence/ArtController.h"
 #include "persistence/SaveFailNotice.h"
@@ -53,6 +54,8 @@ void MenuScene::Build(Scene& scene) {
     scene.CreateRoot("LocalizationController")->AddComponent<LocalizationController>();
     scene.CreateRoot("ArtController")->AddComponent<ArtController>();
     SettingsPanelBuilder::Build(scene);
+    // After the settings, so the player's reporting switch applies from the first report.
+    scene.CreateRoot("FacebookController")->AddComponent<FacebookController>();
     SceneVeilBuilder::Build(scene);
     DebugConsoleBuilder::Build(scene);
     Initializer::Ensure();

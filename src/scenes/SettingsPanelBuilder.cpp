@@ -16,7 +16,7 @@ using namespace platform;
 
 namespace {
 
-constexpr Vec2 CardSize{900, 1180};
+constexpr Vec2 CardSize{900, 1330};
 constexpr float CardCorner = 56;
 constexpr float RowWidth = 780;
 constexpr float RowHeight = 130;
@@ -107,11 +107,15 @@ void SettingsPanelBuilder::BuildCard(GameObject* panel, Settings& settings) {
     settings.SoundToggle = sound;
     settings.MusicToggle = music;
     settings.NotificationToggle = notification;
+    Toggle* analytics =
+        BuildSwitchRow(list, "Analytics", "SettingsAnalytics", RowsTop + 3 * RowStep);
+    settings.AnalyticsToggle = analytics;
+    analytics->onValueChanged.AddListener(&settings, [s = &settings](bool) { s->OnClickAnalytics(); });
     sound->onValueChanged.AddListener(&settings, [s = &settings](bool) { s->OnClickSound(); });
     music->onValueChanged.AddListener(&settings, [s = &settings](bool) { s->OnClickMusic(); });
     notification->onValueChanged.AddListener(&settings,
                                              [s = &settings](bool) { s->OnClickNotification(); });
-    BuildLanguageRow(list, settings, RowsTop + 3 * RowStep);
+    BuildLanguageRow(list, settings, RowsTop + 4 * RowStep);
 
     GameObject* menuType = BuildVariant(face, "MenuType", "SettingsErase", Palette::Heart());
     settings.MenuTypeGO = menuType;

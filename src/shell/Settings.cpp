@@ -4,6 +4,7 @@
 #include "core/TimeController.h"
 #include "economy/ItemsController.h"
 #include "persistence/SaveManager.h"
+#include "platform/analytics/AnalyticsService.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
@@ -68,6 +69,17 @@ void Settings::IsNotificationOn(bool on) {
     if (Settings* self = Instance()) self->_isNotificationOn = on;
 }
 
+bool Settings::IsAnalyticsOn() {
+    Settings* self = Instance();
+    return self != nullptr ? self->_isAnalyticsOn : StoredSwitch(KEY_ANALYTICS);
+}
+
+void Settings::IsAnalyticsOn(bool on) {
+    StoreSwitch(KEY_ANALYTICS, on);
+    if (Settings* self = Instance()) self->_isAnalyticsOn = on;
+    platform::AnalyticsService::SetEnabled(on);
+}
+
 bool Settings::IsCheat() {
     Settings* self = Instance();
     return self != nullptr && self->isCheat;
@@ -107,12 +119,15 @@ void Settings::LoadFromSave() {
     const bool music = StoredSwitch(KEY_MUSIC);
     const bool sound = StoredSwitch(KEY_SOUND);
     const bool notification = StoredSwitch(KEY_NOTIFICATION);
+    const bool analytics = StoredSwitch(KEY_ANALYTICS);
     ApplySwitch(MusicToggle, music);
     ApplySwitch(SoundToggle, sound);
     ApplySwitch(NotificationToggle, notification);
+    ApplySwitch(AnalyticsToggle, analytics);
     IsMusicOn(music);
     IsSoundOn(sound);
     IsNotificationOn(notification);
+    IsAnalyticsOn(analytics);
 }
 
 void Settings::OnClickMusic() {
@@ -128,6 +143,11 @@ void Settings::OnClickSound() {
 
 void Settings::OnClickNotification() {
     IsNotificationOn(SwitchState(NotificationToggle, _isNotificationOn));
+    SoundBack();
+}
+
+void Settings::OnClickAnalytics() {
+    IsAnalyticsOn(SwitchState(AnalyticsToggle, _isAnalyticsOn));
     SoundBack();
 }
 

@@ -29,6 +29,7 @@ public:
     static inline const std::string KEY_SOUND = "IsSoundOn";
     static inline const std::string KEY_MUSIC = "IsMusicOn";
     static inline const std::string KEY_NOTIFICATION = "IsNotificationOn";
+    static inline const std::string KEY_ANALYTICS = "IsAnalyticsOn";
 
     // Work power up to which the career plays the first track, and from
     // which it plays the third.
@@ -47,6 +48,9 @@ public:
     static void IsMusicOn(bool on);
     static bool IsNotificationOn();
     static void IsNotificationOn(bool on);
+    // Off: no analytics report is written or sent.
+    static bool IsAnalyticsOn();
+    static void IsAnalyticsOn(bool on);
     static bool IsCheat();
     static void IsCheat(bool on);
     // Whether the panel is shown.
@@ -57,6 +61,7 @@ public:
     void OnClickMusic();
     void OnClickSound();
     void OnClickNotification();
+    void OnClickAnalytics();
     // The language buttons; the choice is kept under "Localization".
     void ClickLanguage(Language language);
 
@@ -100,6 +105,7 @@ public:
     platform::Weak<platform::Toggle> SoundToggle;
     platform::Weak<platform::Toggle> MusicToggle;
     platform::Weak<platform::Toggle> NotificationToggle;
+    platform::Weak<platform::Toggle> AnalyticsToggle;
 
     platform::MusicPlayer musicAS;
     platform::SoundPlayer soundAS;
@@ -132,6 +138,7 @@ private:
     bool _isSoundOn = true;
     bool _isMusicOn = true;
     bool _isNotificationOn = true;
+    bool _isAnalyticsOn = true;
     bool isCheat = false;
     platform::RoutineHandle returnRoutine;
 };

@@ -12,6 +12,7 @@ nlohmann::ordered_json SettingsSection() {
         {"sound", Settings::IsSoundOn()},
         {"music", Settings::IsMusicOn()},
         {"notification", Settings::IsNotificationOn()},
+        {"analytics", Settings::IsAnalyticsOn()},
         {"language", LocalizationController::CurrentLanguage() == Language::ru ? "ru" : "en"},
         {"open", Settings::isActive()},
     };

@@ -9,8 +9,8 @@
 #include "economy/Item.h"
 #include "economy/Study.h"
 #include "persistence/SaveManager.h"
+#include "platform/analytics/AnalyticsService.h"
 #include "platform/app/StateDump.h"
-#include "platform/log/DebugLog.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/RewardedVideoPlayer.h"
@@ -248,13 +248,12 @@ TEST_F(AdsControllerTest, AvailabilityFollowsTheAdapter) {
     EXPECT_TRUE(hidden->ActiveSelf());
     EXPECT_TRUE(disabled->interactable);
     EXPECT_EQ(changes, 2);
-    const std::string prefix = "Can show ad now ";
-    const auto& lines = platform::DebugLog::Lines();
-    auto report = std::find_if(lines.begin(), lines.end(), [&](const platform::LogLine& line) {
-        return line.text.starts_with(prefix);
+    const auto& reports = platform::AnalyticsService::Recent();
+    auto report = std::find_if(reports.begin(), reports.end(), [](const platform::AnalyticsEvent& event) {
+        return event.event == "Can show ad now";
     });
-    ASSERT_NE(report, lines.end());
-    EXPECT_NEAR(std::stod(report->text.substr(prefix.size())), 5, 1);
+    ASSERT_NE(report, reports.end());
+    EXPECT_NEAR(report->parameters["Time Without Ad"].get<double>(), 5, 1);
 }
 
 TEST_F(AdsControllerTest, ButtonsFollowAvailabilityFromTheMomentTheyRegister) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/F.h"
+#include "platform/analytics/AnalyticsService.h"
 #include "platform/data/DataFile.h"
 #include "scenes/GameData.h"
 #include "core/Player.h"
@@ -218,6 +219,59 @@ TEST_F(GameScreenScenarioTest, BuyingABetterHomeTurnsTheCheaperRowsPast) {
     EXPECT_EQ(Row(ItemType::Home, 4)->CurrentFormState, FormState::Future);
     EXPECT_EQ(UpdateManager::Instance()->ExpansesText->text,
               "-" + F::GetString(ItemsController::Homes[3]->costMonth));
+}
+
+// The first purchase of a car reports it twice: by name, then by kind.
+TEST_F(GameScreenScenarioTest, BuyingACarOfPower3ReportsBothBuyEvents) {
+    Open();
+    OpenSubTabFrom(GameScreenBuilder::ThingsTab, "PageTabThings/Cars");
+    ASSERT_EQ(ItemsController::Cars[2]->power, 3);
+    ItemsController::Studies[0]->exp = Study::EXP_MAX;  // cars need the first course
+    platform::AnalyticsService::Reset();
+    Tap(&Row(ItemType::Car, 2)->gameObject());
+    Frames(3);
+    ASSERT_TRUE(ItemFormBig::Instance()->isActive());
+    Buy();
+    ASSERT_EQ(ItemsController::CurrentCar(), ItemsController::Cars[2]);
+    std::vector<Json> sent;
+    for (const auto& event : platform::AnalyticsService::Recent()) {
+        if (event.event.starts_with("Buy")) sent.push_back(Json{{"event", event.event}, {"parameters", event.parameters}});
+    }
+    const std::vector<Json> expected{
+        Json{{"event", "Buy Car3"}, {"parameters", {{"At age", 25}}}},
+        Json{{"event", "Buy not premium item"}, {"parameters", {{"At age", 25}, {"Type", "Car"}, {"Number", 3.0}}}},
+    };
+    EXPECT_EQ(sent, expected);
+}
+
+// The career as the analytics see it: a first work starts its level, a
+// better one finishes the old level first, a step down starts only.
+TEST_F(GameScreenScenarioTest, WorkChangesReportTheirLevelsAndFirstStarts) {
+    Open();
+    platform::AnalyticsService::Reset();
+    const std::vector<Work*>& works = ItemsController::Works;
+    ItemsController::CurrentWork(works[0]);
+    ItemsController::CurrentWork(works[2]);
+    ItemsController::CurrentWork(works[1]);
+    std::vector<std::string> sent;
+    for (const auto& event : platform::AnalyticsService::Recent()) {
+        if (event.service == "appmetrica") {
+            sent.push_back(event.event + " " + event.parameters["level_number"].dump() + " " +
+                           event.parameters["level_name"].get<std::string>());
+        } else if (event.event == "Start work") {
+            sent.push_back("Start work " + event.parameters.dump());
+        }
+    }
+    const auto level = [&](const char* name, int index) {
+        return std::string(name) + " " + std::to_string(index + 1) + " " + works[index]->key;
+    };
+    const auto start = [&](int index) {
+        return "Start work " + Json{{"Is Additional", false}, {"Number", works[index]->power}, {"At age", 25}}.dump();
+    };
+    const std::vector<std::string> expected{start(0), level("level_start", 0),
+                                            start(2), level("level_finish", 0), level("level_start", 2),
+                                            start(1), level("level_start", 1)};
+    EXPECT_EQ(sent, expected);
 }
 
 TEST_F(GameScreenScenarioTest, FamiliesAreTakenOneStepAtATime) {

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/analytics/AnalyticsService.h"
+#include "platform/analytics/SocialNetworkSdk.h"
 #include "platform/app/App.h"
 #include "platform/app/AppFocus.h"
 #include "platform/audio/AudioSystem.h"
@@ -68,6 +70,8 @@ void StateReset::ResetEngine() {
     SceneManager::Reset();
     RoutineScheduler::StopAll();
     MediationService::Reset();
+    AnalyticsService::Reset();
+    SocialNetworkSdk::Reset();
     ClearMediationEvents();
     ServicesConfig::Reset();
     UrlOpener::Reset();

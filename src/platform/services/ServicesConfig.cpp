@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/analytics/HttpPoster.h"
 #include "platform/data/DataFile.h"
 #include "platform/data/JsonText.h"
 #include "platform/log/DebugLog.h"
@@ -114,12 +115,14 @@ void ReadOptional(const Json& root, const OptionalText& what, std::string& into,
     }
 }
 
-void ReadPromoId(const Json& promo, const char* name, bool (*isWellFormed)(const std::string&),
-                 const char* form, std::string& into, std::vector<std::string>& problems) {
-    const Json* value = Member(promo, name);
+// A text member a section may leave out; a malformed one is a problem named
+// without its value, since it may be a key.
+void ReadMember(const Json& section, const OptionalText& what, std::string& into,
+                std::vector<std::string>& problems) {
+    const Json* value = Member(section, what.member);
     if (value == nullptr) return;
-    if (!value->is_string() || !isWellFormed(value->get<std::string>())) {
-        problems.push_back(std::string("promo.") + name + " is not " + form);
+    if (!value->is_string() || !what.isWellFormed(value->get<std::string>())) {
+        problems.push_back(std::string(what.section) + "." + what.member + " is not " + what.form);
         return;
     }
     into = value->get<std::string>();
@@ -132,10 +135,28 @@ void ReadPromo(const Json& root, ServicesConfig& config) {
         config.promoProblems.push_back("the \"promo\" section is not an object");
         return;
     }
-    ReadPromoId(*promo, "androidId", &ServicesConfig::IsAndroidId, "a package name", config.promoAndroidId,
-                config.promoProblems);
-    ReadPromoId(*promo, "iosId", &ServicesConfig::IsIosId, "a number of up to 12 digits", config.promoIosId,
-                config.promoProblems);
+    ReadMember(*promo, {"promo", "androidId", &ServicesConfig::IsAndroidId, "a package name"},
+               config.promoAndroidId, config.promoProblems);
+    ReadMember(*promo, {"promo", "iosId", &ServicesConfig::IsIosId, "a number of up to 12 digits"},
+               config.promoIosId, config.promoProblems);
+}
+
+void ReadAnalytics(const Json& root, ServicesConfig& config) {
+    const Json* section = Member(root, "analytics");
+    if (section == nullptr) return;
+    auto& problems = config.analyticsProblems;
+    if (!section->is_object()) {
+        problems.push_back("the \"analytics\" section is not an object");
+        return;
+    }
+    const OptionalText members[] = {
+        {"analytics", "collectorUrl", &HttpPoster::IsAllowedUrl, "an https:// address"},
+        {"analytics", "collectorKey", &ServicesConfig::IsCollectorKey, "up to 256 printable characters"},
+        {"analytics", "appsFlyerDevKey", &ServicesConfig::IsDevKey, "22 letters or digits"},
+        {"analytics", "appsFlyerAppId", &ServicesConfig::IsAppId, "10 digits"}};
+    std::string* into[] = {&config.collectorUrl, &config.collectorKey, &config.attributionDevKey,
+                           &config.attributionAppId};
+    for (std::size_t i = 0; i < std::size(members); ++i) ReadMember(*section, members[i], *into[i], problems);
 }
 
 }  // namespace
@@ -153,6 +174,7 @@ ServicesConfig ServicesConfig::Read(const std::filesystem::path& file) {
     ReadOptional(*root, {"debug", "unlockCode", &ServicesConfig::IsUnlockCode, "10 digits, each 1, 2 or 3"},
                  config.debugUnlockCode, config.debugProblems);
     ReadPromo(*root, config);
+    ReadAnalytics(*root, config);
     const Json* mediation = Member(*root, "mediation");
     if (mediation == nullptr || !mediation->is_object()) {
         config.problems.push_back("the \"mediation\" section is missing");
@@ -174,7 +196,7 @@ const ServicesConfig& ServicesConfig::Current() {
         const std::filesystem::path path = DefaultPath();
         Loaded() = Read(path);
         for (const auto* list : {&Loaded()->problems, &Loaded()->storeProblems, &Loaded()->debugProblems,
-                                  &Loaded()->promoProblems}) {
+                                  &Loaded()->promoProblems, &Loaded()->analyticsProblems}) {
             for (const std::string& problem : *list) {
                 DebugLog::Warning("Services settings (" + path.string() + "): " + problem);
             }
@@ -203,6 +225,23 @@ bool ServicesConfig::IsAdUnitId(const std::string& text) {
 bool ServicesConfig::IsUnlockCode(const std::string& text) {
     return text.size() == UnlockCodeLength &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '3'; });
+}
+
+bool ServicesConfig::IsDevKey(const std::string& text) {
+    return text.size() == DevKeyLength && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
+}
+
+bool ServicesConfig::IsAppId(const std::string& text) {
+    return text.size() == AppIdLength &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// It goes into a header line: no spaces, quotes or line breaks.
+bool ServicesConfig::IsCollectorKey(const std::string& text) {
+    return !text.empty() && text.size() <= MaxCollectorKeyLength &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 127 && c != '"'; });
 }
 
 bool ServicesConfig::IsStoreUrl(const std::string& text) {

@@ -29,6 +29,14 @@ public:
     static constexpr std::size_t UnlockCodeLength = 10;
     static constexpr const char* DefaultUnlockCode = "1213123321";
     std::string debugUnlockCode = DefaultUnlockCode;
+    // The analytics section: the collector's address and key (no collector:
+    // the local journal alone) and the attribution service's developer key
+    // and application id. A malformed value leaves it unset.
+    std::string collectorUrl;
+    std::string collectorKey;
+    std::string attributionDevKey;
+    std::string attributionAppId;
+    std::vector<std::string> analyticsProblems;
     // One line per missing or malformed value; empty when all are usable.
     std::vector<std::string> problems;
 
@@ -60,6 +68,12 @@ public:
     static bool IsAdUnitId(const std::string& text);
     static bool IsUnlockCode(const std::string& text);
     static constexpr std::size_t MaxUrlLength = 2048;
+    static constexpr std::size_t DevKeyLength = 22;
+    static constexpr std::size_t AppIdLength = 10;
+    static constexpr std::size_t MaxCollectorKeyLength = 256;
+    static bool IsDevKey(const std::string& text);
+    static bool IsAppId(const std::string& text);
+    static bool IsCollectorKey(const std::string& text);
     // An https:// or market:// address of printable characters, no spaces or quotes.
     static bool IsStoreUrl(const std::string& text);
     // A package name: dot-separated parts of letters, digits and '_', a letter first.

@@ -1,5 +1,6 @@
 #include "services/push/PushNotifications.h"
 
+#include "analytics/AdjustLogger.h"
 #include "platform/app/AppFocus.h"
 #include "platform/log/DebugLog.h"
 #include "services/push/DesktopPushNotificationsImpl.h"
@@ -19,8 +20,9 @@ void PushNotifications::Init() {
     _impl->Init(PushNotificationsCreator::LoadData());
 }
 
-void PushNotifications::Impl_OnDeviceTokenRetrieved(const std::string& /*token*/) {
+void PushNotifications::Impl_OnDeviceTokenRetrieved(const std::string& token) {
     tokenHandler_.Disconnect();
+    AdjustLogger::SetDeviceToken(token);
 }
 
 void PushNotifications::CreateNotificationRoster(std::vector<std::string> roster) {

@@ -215,3 +215,32 @@ TEST_F(ServicesConfigTest, ThePromotedGamesStoreIdsReplaceTheDataOnlyWhenWellFor
 }
 
 }  // namespace
+
+namespace {
+
+// The analytics section is optional; a malformed value is left unset and
+// named without itself, since it may be a key.
+TEST_F(ServicesConfigTest, TheAnalyticsSectionGivesTheCollectorAndKeys) {
+    const std::string devKey = "AbCdEfGhIjKlMnOpQrStUv";
+    const ServicesConfig good = ReadText(
+        R"({"analytics": {"collectorUrl": "https://collect.example.com/v1", "collectorKey": "s3cr3t-token",
+        "appsFlyerDevKey": ")" + devKey + R"(", "appsFlyerAppId": "1234567890"}})");
+    EXPECT_TRUE(good.analyticsProblems.empty());
+    EXPECT_EQ(good.collectorUrl, "https://collect.example.com/v1");
+    EXPECT_EQ(good.collectorKey, "s3cr3t-token");
+    EXPECT_EQ(good.attributionDevKey, devKey);
+    EXPECT_EQ(good.attributionAppId, "1234567890");
+
+    const ServicesConfig bad = ReadText(
+        R"({"analytics": {"collectorUrl": "http://collect.example.com/v1", "collectorKey": "two words",
+        "appsFlyerDevKey": "short-key", "appsFlyerAppId": "12345"}})");
+    EXPECT_EQ(bad.analyticsProblems.size(), 4u);
+    EXPECT_TRUE(bad.collectorUrl.empty() && bad.collectorKey.empty());
+    for (const std::string& problem : bad.analyticsProblems) {
+        EXPECT_EQ(problem.find("two words"), std::string::npos);
+        EXPECT_EQ(problem.find("short-key"), std::string::npos);
+    }
+    EXPECT_TRUE(ReadText(R"({"mediation": {}})").collectorUrl.empty()) << "no section, no collector";
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/AdjustLogger.h"
 #include "platform/app/AppFocus.h"
 #include "platform/log/DebugLog.h"
 #include "platform/prefs/MemoryPrefStore.h"
@@ -202,10 +203,12 @@ TEST_F(PushNotificationsTest, StartUpCancelsWhatAnEarlierRunLeftAndFocusDoesNoth
     EXPECT_EQ(Scheduled().size(), 3u);
 }
 
-TEST_F(PushNotificationsTest, TheDeviceTokenArrivesButNeverReachesTheLog) {
+TEST_F(PushNotificationsTest, TheDeviceTokenReachesTheAttributionServiceButNeverTheLog) {
+    AdjustLogger::Reset();
     Start();
     const std::string token = PushNotifications::Impl()->DeviceToken();
     ASSERT_FALSE(token.empty());
+    EXPECT_TRUE(AdjustLogger::HasDeviceToken());
     bool logged = false;
     for (const auto& line : platform::DebugLog::Lines()) logged = logged || line.text.find(token) != std::string::npos;
     EXPECT_FALSE(logged);
