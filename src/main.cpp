@@ -25,6 +25,7 @@
 #include "shell/SettingsDump.h"
 #include "sound/SoundBank.h"
 #include "scenes/SceneCatalog.h"
+#include "story/StoryDump.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv, argv + argc);
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     ProgressionDump::Register();
     MobileDump::Register();
     CasinoDump::Register();
+    StoryDump::Register();
     platform::MediationService::SetScreenBuilder(&AdScreenBuilder::Build);
     // Sound is made off the start path, and not at all for a silent run.
     const platform::ClipWarmUp warmUp(parsed.options.headless ? std::vector<SoundBank::Clip>{}

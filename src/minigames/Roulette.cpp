@@ -23,6 +23,7 @@
 #include "shell/LocalizatedText.h"
 #include "shell/LocalizationController.h"
 #include "shell/Settings.h"
+#include "story/StoryKeeper.h"
 
 using platform::GameObject;
 using platform::NextFrame;
@@ -334,6 +335,7 @@ void Roulette::CheckResult(int winNumber) {
     const int payout = won ? Payout(bet, cell->xBet, bonus) : 0;
     lastPayout = payout;
     CasinoStake::Pay(CasinoStake::Roulette, payout);
+    if (grade.lucky == LuckyType::Big) StoryKeeper::Note(LifeStory::Mark::Casino, payout, "StoryRoulette");
     SetText(LastReward, F::GetString(payout));
     RouletteSumValue(RouletteSumValue() + payout);
     RouletteEnd.Raise();

@@ -10,6 +10,7 @@
 #include "phone/PhoneData.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
+#include "scenes/StoryStyle.h"
 #include "shell/LocalizationController.h"
 
 void GameData::LoadAll() {
@@ -24,4 +25,5 @@ void GameData::LoadAll() {
     CasinoTuning::Load();
     GameScreenStyle::Get();
     ItemFormStyle::Get();
+    StoryStyle::Get();
 }

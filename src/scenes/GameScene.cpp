@@ -33,6 +33,7 @@
 #include "scenes/MenuUi.h"
 #include "scenes/UiBuilder.h"
 #include "shell/LocalizationController.h"
+#include "story/StoryKeeper.h"
 
 using namespace platform;
 
@@ -50,6 +51,7 @@ void GameScene::Build(Scene& scene) {
     life->AddComponent<ItemsController>();
     auto* player = life->AddComponent<Player>();
     auto* clock = life->AddComponent<TimeController>();
+    life->AddComponent<StoryKeeper>();
     LifeTuning::Get().ApplyTo(*player);
     LifeTuning::Get().ApplyTo(*clock);
 
