@@ -57,7 +57,7 @@ GameObject* MenuArchiveBuilder::BuildShared(GameObject* layer, ArchiveForm& form
     form.biographyText = biography;
     Text* story = MenuUi::KeyLabel(content, "StoryTitle", "StoryTitle", 40, look.title, true);
     story->align = HAlign::Left;
-    form.storyChart = StoryChartBuilder::Build(content, InnerWidth);
+    form.storyChart = StoryChartBuilder::Build(content, InnerWidth, look.text);
     Text* reached = MenuUi::KeyLabel(content, "Reached", "ArchiveReached", 40, look.title, true);
     reached->align = HAlign::Left;
     form.moneyForm = BuildRow(content, "Money", look);
@@ -169,7 +169,7 @@ StoryPanel* MenuArchiveBuilder::BuildStory(GameObject* canvas) {
     // The note, the chart and the tapped mark's line stacked as on the archive cards.
     GameObject* content = body->CreateChild("Content");
     MenuUi::Place(content, s.panelInset, 190, inner, s.panelHeight - 190);
-    StoryChart* chart = StoryChartBuilder::Build(content, inner);
+    StoryChart* chart = StoryChartBuilder::Build(content, inner, s.caption);
     panel->chart = chart;
     const float noteHeight = s.noteFont * 2.6f;
     GameObject* note = content->Find("StoryNote");

@@ -117,6 +117,10 @@ void MenuCardBuilder::Build(GameObject& root, Weak<GameObject> loading) {
                                         Palette::Deep(), ButtonFontSize);
     MenuUi::Place(&epitaph->gameObject(), ButtonLeft, PicturesTop - 5, ButtonWidth, ButtonHeight);
     epitaph->onClick.AddListener(epitaph, [card] { card->ClickShowEpitaph(); });
+    // "Эпитафия" runs wider than the button at its size.
+    Text* epitaphLabel = UiBuilder::ButtonLabel(epitaph);
+    epitaphLabel->fit = TextFit::Shrink;
+    epitaphLabel->minFontSize = 28;
     card->ArhiveGO = finished;
 
     card->ClothImage = ItemPicture(&root, "Cloth", 0);

@@ -66,9 +66,9 @@ Text* ScaleLabel(GameObject* chart, const std::string& name, HAlign align) {
 
 }  // namespace
 
-StoryChart* StoryChartBuilder::Build(GameObject* content, float width) {
+StoryChart* StoryChartBuilder::Build(GameObject* content, float width, Color text) {
     const StoryStyle& s = StoryStyle::Get();
-    Text* note = ContentLabel(content, "StoryNote", s.noteFont, s.axisText, width);
+    Text* note = ContentLabel(content, "StoryNote", s.noteFont, text, width);
     GameObject* chart = content->CreateChild("Story");
     MenuUi::Place(chart, 0, 0, width, s.height);
     auto* form = chart->AddComponent<StoryChart>();
@@ -79,7 +79,7 @@ StoryChart* StoryChartBuilder::Build(GameObject* content, float width) {
     BuildLegend(chart, width);
     BuildScales(chart, *form, width);
     BuildDots(chart, *form, width);
-    form->caption = ContentLabel(content, "StoryCaption", s.captionFont, s.caption, width);
+    form->caption = ContentLabel(content, "StoryCaption", s.captionFont, text, width);
     return form;
 }
 

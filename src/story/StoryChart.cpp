@@ -92,7 +92,14 @@ void StoryChart::Span() {
         moneyLow_ = std::min(moneyLow_, m.money);
         moneyHigh_ = std::max(moneyHigh_, m.money);
     }
-    if (moneyHigh_ <= moneyLow_) moneyHigh_ = moneyLow_ + 1000;
+    // The scale always holds 0, so it is flat only when all is 0.
+    if (moneyHigh_ <= moneyLow_) moneyHigh_ = 1000;
+}
+
+// In doubles: the span of two 64-bit amounts may not fit 64 bits.
+double StoryChart::MoneyShare(std::int64_t money) const {
+    const double span = static_cast<double>(moneyHigh_) - static_cast<double>(moneyLow_);
+    return std::clamp((static_cast<double>(money) - static_cast<double>(moneyLow_)) / span, 0.0, 1.0);
 }
 
 float StoryChart::Width() const { return rectTransform().Size().x; }
@@ -197,7 +204,8 @@ void StoryChart::ShowTexts() {
         }
         told += StoryMarkText::Of(events[static_cast<std::size_t>(selectedEvent_)]);
     } else {
-        told = LocalizationController::GetText(events.empty() ? "StoryNoMarks" : "StoryHint");
+        const char* quiet = running_ ? "StoryNoMarks" : "StoryNoMarksEnded";
+        told = LocalizationController::GetText(events.empty() ? quiet : "StoryHint");
     }
     SetText(caption, told);
     std::string said;
@@ -232,7 +240,7 @@ void StoryChart::DrawGrid(Renderer& renderer, const Rect& screen, float scale) c
     }
     // The zero of the money, when the life went into debt.
     if (moneyLow_ < 0) {
-        const float share = static_cast<float>(-moneyLow_) / static_cast<float>(moneyHigh_ - moneyLow_);
+        const auto share = static_cast<float>(MoneyShare(0));
         const float y = screen.y + (look.plotTop + look.plotHeight * (1 - share)) * scale;
         renderer.DrawLine({left, y}, {right, y}, look.gridWidth * 2 * scale, look.grid);
     }
@@ -276,27 +284,24 @@ void StoryChart::DrawLines(Renderer& renderer, const Rect& screen, float scale) 
         return Vec2{screen.x + X(months[i].month) * scale,
                     screen.y + (top + height * (1 - static_cast<float>(std::clamp(share, 0.0, 1.0)))) * scale};
     };
-    const double range = static_cast<double>(moneyHigh_) - static_cast<double>(moneyLow_);
     const struct {
         Color color;
-        double (*share)(const LifeStory::Month&, std::int64_t, double);
+        double (*share)(const StoryChart&, const LifeStory::Month&);
     } series[] = {
-        {look.money, [](const LifeStory::Month& m, std::int64_t low, double r) {
-             return (static_cast<double>(m.money) - static_cast<double>(low)) / r;
-         }},
-        {look.health, [](const LifeStory::Month& m, std::int64_t, double) { return m.health / 100.0; }},
-        {look.mood, [](const LifeStory::Month& m, std::int64_t, double) { return m.mood / 100.0; }},
+        {look.money, [](const StoryChart& chart, const LifeStory::Month& m) { return chart.MoneyShare(m.money); }},
+        {look.health, [](const StoryChart&, const LifeStory::Month& m) { return m.health / 100.0; }},
+        {look.mood, [](const StoryChart&, const LifeStory::Month& m) { return m.mood / 100.0; }},
     };
     const float width = look.lineWidth * scale;
     for (const auto& line : series) {
         if (months.size() == 1) {
-            const Vec2 at = point(0, line.share(months[0], moneyLow_, range));
+            const Vec2 at = point(0, line.share(*this, months[0]));
             renderer.DrawLine(at, at + Vec2{width * 2, 0}, width, line.color);
             continue;
         }
         for (std::size_t i = 0; i + 1 < months.size(); ++i) {
-            renderer.DrawLine(point(i, line.share(months[i], moneyLow_, range)),
-                              point(i + 1, line.share(months[i + 1], moneyLow_, range)), width, line.color);
+            renderer.DrawLine(point(i, line.share(*this, months[i])),
+                              point(i + 1, line.share(*this, months[i + 1])), width, line.color);
         }
     }
 }

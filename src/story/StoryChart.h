@@ -91,6 +91,7 @@ private:
     float Width() const;
     float PlotWidth() const;
     float X(int month) const;
+    double MoneyShare(std::int64_t money) const;
     int ColumnOf(int month) const;
     void Span();
     void PlaceAgeLabels();

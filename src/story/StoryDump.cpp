@@ -27,6 +27,7 @@ Json Summary(const LifeStory& story) {
         {"from_start", story.FromStart()},
         {"first", months.empty() ? Json(nullptr) : MonthOf(months.front())},
         {"last", months.empty() ? Json(nullptr) : MonthOf(months.back())},
+        {"last_mark", story.Events().empty() ? Json(nullptr) : Json(StoryMarkText::KindOf(story.Events().back().kind))},
         {"marks", [&story] {
              Json kinds = Json::array();
              for (const auto& e : story.Events()) kinds.push_back(StoryMarkText::KindOf(e.kind));
