@@ -9,10 +9,11 @@
 #include "platform/services/ServicesConfig.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
+#include "scenes/StoryStyle.h"
 
 namespace {
 
-const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json", "art/registry.json",
+const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json", "ui/story.json", "art/registry.json",
                            "services.sample.json"};
 
 void Read(const std::filesystem::path& file) {
@@ -21,6 +22,8 @@ void Read(const std::filesystem::path& file) {
         GameScreenStyle::Read();
     } else if (name == "item_forms.json") {
         ItemFormStyle::Read();
+    } else if (name == "story.json") {
+        StoryStyle::Read();
     } else if (name == "registry.json") {
         ArtController::LoadRegistry(file);
     } else {
