@@ -20,14 +20,14 @@ void Append(std::string& out, T value, char end) {
 // Splits a record into its fields; false for a wrong count.
 template <std::size_t N>
 bool Fields(std::string_view record, std::array<std::string_view, N>& fields) {
-    std::size_t n = 0;
-    while (n < N) {
+    for (std::size_t n = 0; n < N; ++n) {
         const std::size_t end = record.find(FieldEnd);
-        fields[n++] = record.substr(0, end);
-        if (end == std::string_view::npos) break;
-        record.remove_prefix(end + 1);
+        fields[n] = record.substr(0, end);
+        // Every field but the last ends at a comma; the last ends the record.
+        if ((end == std::string_view::npos) != (n + 1 == N)) return false;
+        if (end != std::string_view::npos) record.remove_prefix(end + 1);
     }
-    return n == N && record.find(FieldEnd) == std::string_view::npos;
+    return true;
 }
 
 template <class T>

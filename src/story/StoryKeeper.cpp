@@ -11,6 +11,8 @@ void StoryKeeper::Note(LifeStory::Mark kind, std::int64_t amount, std::string ke
     StoryKeeper* self = Instance();
     if (!self->recorder_) return;
     self->recorder_->RecordEvent(Player::DateBirth(), Player::DateCurrent(), kind, amount, std::move(key));
+    // The end of a life is also its last month's state: the top step, the stat at 0.
+    if (kind == LifeStory::Mark::Death || kind == LifeStory::Mark::Win) self->RecordMonth();
 }
 
 const LifeStory* StoryKeeper::Current() {

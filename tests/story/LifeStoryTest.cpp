@@ -118,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadText{"an unknown kind", nullptr, "216,10,0,;"},
                     BadText{"a key that is not a name", nullptr, "216,0,0,Work 101;"},
                     BadText{"a key too long", nullptr, "216,0,0,AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA;"},
-                    BadText{"an empty field", ",1000,80,70,3;", ",0,0,;"}));
+                    BadText{"an empty field", ",1000,80,70,3;", ",0,0,;"}),
+    [](const testing::TestParamInfo<BadText>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(StoryCodecTest, MoreRecordsThanTheBudgetAreRefused) {
     std::string text;

@@ -185,6 +185,7 @@ TEST_F(StoryScenarioTest, ADeathARevivalAndABankruptcyAreMarked) {
     for (const auto& e : played->Events()) kinds.push_back(e.kind);
     EXPECT_EQ(kinds, (std::vector<Mark>{Mark::Home, Mark::Bankruptcy, Mark::Death, Mark::Revival}));
     EXPECT_EQ(played->Events()[2].amount, static_cast<int>(DeathType::Health));
+    EXPECT_EQ(played->Months().back().health, 0) << "the month of the death ends at 0";
 }
 
 TEST_F(StoryScenarioTest, AnOlderLifeShowsItsStoryFromNowOnAndSaysSo) {
