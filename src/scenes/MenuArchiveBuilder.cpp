@@ -171,7 +171,7 @@ StoryPanel* MenuArchiveBuilder::BuildStory(GameObject* canvas) {
     MenuUi::Place(content, s.panelInset, 190, inner, s.panelHeight - 190);
     StoryChart* chart = StoryChartBuilder::Build(content, inner, s.caption);
     panel->chart = chart;
-    const float noteHeight = s.noteFont * 2.6f;
+    const float noteHeight = s.noteFont * 3;
     GameObject* note = content->Find("StoryNote");
     MenuUi::Place(note, 0, 0, inner, noteHeight);
     MenuUi::Place(content->Find("Story"), 0, noteHeight, inner, s.height);

@@ -231,7 +231,7 @@ TEST_F(StoryScenarioTest, TheRecorderWorksWithoutAScene) {
     EXPECT_TRUE(stored.FromStart());
     EXPECT_EQ(stored.Months().back().health, 50);
     EXPECT_EQ(stored.Months().back().mood, 100) << "a stat is kept within 0 and 100";
-    EXPECT_LE(StoryStore::StoredBytes(4), 8u * 1024) << "a whole life within a few kilobytes";
+    EXPECT_LE(StoryStore::StoredBytes(4), 7u * 1024) << "a whole life within a few kilobytes";
     EXPECT_EQ(stored.Events().back().kind, Mark::Death);
 }
 
