@@ -10,6 +10,7 @@
 #include "FuzzSupport.h"
 #include "persistence/SaveManager.h"
 #include "platform/prefs/Prefs.h"
+#include "story/StoryStore.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void ReadLife(int save) {
     (void)S::LoadAdsLastTime(AdType::Study, save);
     (void)S::LoadPromoStarted(save);
     (void)S::LoadPromoRewardReceived(save);
+    (void)StoryStore::Load(save);
 }
 
 const char* const Seed =
@@ -78,6 +80,10 @@ const char* const Seed =
     "s\tSave version\t001\n"
     "s\tSave index 0 PlayerName\tАня\n"
     "s\tSave index 0 Money\t1000\n"
+    "i\tSave index 0 Story since\t216\n"
+    "i\tSave index 0 Story stride\t1\n"
+    "s\tSave index 0 Story months\t216,1000,100,100,-1;217,1200,98,97,0;\n"
+    "s\tSave index 0 Story events\t217,0,0,Work101Name;\n"
     "f\tSave index 0 Health\t100\n"
     "f\tSave index 0 Mood\t75.5\n"
     "s\tSave index 0 DateBirth\t630822816000000000\n"

@@ -10,11 +10,12 @@
 #include "scenes/DebugConsoleStyle.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
+#include "scenes/StoryStyle.h"
 
 namespace {
 
 const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json", "ui/debug_console.json",
-                           "art/registry.json", "services.sample.json"};
+                           "ui/story.json", "art/registry.json", "services.sample.json"};
 
 void Read(const std::filesystem::path& file) {
     const auto name = file.filename();
@@ -24,6 +25,8 @@ void Read(const std::filesystem::path& file) {
         ItemFormStyle::Read();
     } else if (name == "debug_console.json") {
         DebugConsoleStyle::Read();
+    } else if (name == "story.json") {
+        StoryStyle::Read();
     } else if (name == "registry.json") {
         ArtController::LoadRegistry(file);
     } else {

@@ -31,6 +31,7 @@
 #include "shell/SettingsDump.h"
 #include "sound/SoundBank.h"
 #include "scenes/SceneCatalog.h"
+#include "story/StoryDump.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv, argv + argc);
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     NotificationsDump::Register();
     PromoDump::Register();
     AnalyticsDump::Register();
+    StoryDump::Register();
     platform::MediationService::SetScreenBuilder(&AdScreenBuilder::Build);
     // Sound is made off the start path, and not at all for a silent run.
     const platform::ClipWarmUp warmUp(parsed.options.headless ? std::vector<SoundBank::Clip>{}

@@ -25,6 +25,7 @@
 #include "screen/ScreenRefresh.h"
 #include "shell/LocalizationController.h"
 #include "shell/Settings.h"
+#include "story/StoryKeeper.h"
 
 namespace {
 
@@ -350,12 +351,20 @@ void ItemsController::TryBuyItem(Item* item) {
     ScreenRefresh::Batch batch;
     if (item->isPremium) {
         SetItem(item, true);
+        NoteBought(*item);
         return;
     }
     if (Choice::Of(*item).costShort) return;
     SetItem(item, true);
     Charge(item->Cost());
     Settings::MoneySpendSound();
+    NoteBought(*item);
+}
+
+// A home or a car is a moment of the life's story; other things are not.
+void ItemsController::NoteBought(const Item& item) {
+    if (item.itemType == ItemType::Home) StoryKeeper::Note(LifeStory::Mark::Home, item.Cost(), item.nameKey());
+    if (item.itemType == ItemType::Car) StoryKeeper::Note(LifeStory::Mark::Car, item.Cost(), item.nameKey());
 }
 
 void ItemsController::SetItem(Item* item, bool needAction) {
@@ -396,6 +405,7 @@ void ItemsController::SetStudy(Study* study, bool needAction) {
         study->exp = Study::EXP_MAX;
         Settings::ApplauseSound();
         SaveManager::SaveExperience(study->CommonKey(), study->exp);
+        if (needAction) StoryKeeper::Note(LifeStory::Mark::Study, 0, study->nameKey());
     } else if (CurrentStudy1() == nullptr) {
         CurrentStudy1(study);
     } else if (CurrentStudy2() == nullptr) {
@@ -410,6 +420,7 @@ void ItemsController::CompliteStudy(Study* study) {
     SaveManager::SaveExperience(study->CommonKey(), study->exp);
     FacebookController::EndStudy(*study);
     Settings::ApplauseSound();
+    StoryKeeper::Note(LifeStory::Mark::Study, 0, study->nameKey());
     if (CurrentStudy1() == study) {
         CurrentStudy1(nullptr);
     } else if (CurrentStudy2() == study) {

@@ -208,6 +208,7 @@ private:
     // The per-life state of the save being played, read straight into the records.
     void LoadLife();
     void ShowPet(const platform::Weak<platform::Image>& image, const Item* pet) const;
+    static void NoteBought(const Item& item);
     static void PayWork(Work* work, int multiplier);
     static void AdvanceStudy(int slot);
     static void PayItem(ItemType type);

@@ -23,6 +23,7 @@
 #include "shell/LocalizatedText.h"
 #include "shell/SceneChangeManager.h"
 #include "shell/Settings.h"
+#include "story/StoryKeeper.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ void GameOver::ShowWarning(Stat stat) {
 }
 
 void GameOver::OnBankrupt() {
+    StoryKeeper::Note(LifeStory::Mark::Bankruptcy, Player::Money());
     Settings::BadSound();
     SetShown(Instance()->BankruptGO, true);
 }
@@ -93,6 +95,7 @@ void GameOver::Die(DeathType type) {
     // One death at a time: the screens of the first one are still running.
     if (self->deathType != DeathType::NotDead) return;
     self->deathType = type;
+    StoryKeeper::Note(LifeStory::Mark::Death, static_cast<int>(type));
     self->StartRoutine(self->GameOverC());
 }
 
@@ -184,6 +187,7 @@ void GameOver::ClickRevivalPremium() { Revival(false); }
 
 void GameOver::Revival(bool byAd) {
     RevivalEffect(byAd);
+    StoryKeeper::Note(LifeStory::Mark::Revival, byAd ? 1 : 0);
     SaveManager::SaveDeathType(DeathType::NotDead);
     deathType = DeathType::NotDead;
     TimeController::SetGameOver(false);

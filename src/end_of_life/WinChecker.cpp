@@ -3,10 +3,12 @@
 #include "core/EventManager.h"
 #include "core/TimeController.h"
 #include "economy/ItemsController.h"
+#include "economy/Work.h"
 #include "persistence/DeathType.h"
 #include "persistence/SaveManager.h"
 #include "platform/random/Random.h"
 #include "platform/scene/SceneManager.h"
+#include "story/StoryKeeper.h"
 
 namespace {
 
@@ -24,6 +26,8 @@ void WinChecker::CkeckWin() {
 }
 
 void WinChecker::Win() {
+    StoryKeeper::Note(LifeStory::Mark::Win, static_cast<int>(DeathType::Win),
+                      lastWork != nullptr ? lastWork->nameKey() : std::string());
     SaveManager::SaveRevivalable(false);
     SaveManager::SaveDeathSubtype(platform::Random::Range(1, DeathSubtypes + 1));
     SaveManager::SaveDeathType(DeathType::Win);

@@ -5,6 +5,8 @@
 #include "platform/widgets/ScrollRect.h"
 #include "platform/widgets/Text.h"
 #include "shell/LocalizationController.h"
+#include "story/StoryChart.h"
+#include "story/StoryStore.h"
 
 using platform::GameObject;
 
@@ -81,6 +83,7 @@ void ArchiveForm::Fill(const SaveForm& card) {
     for (const auto& row : rows) {
         if (MenuReachedItemForm* form = row.form.Get()) form->Show(row.type, row.index);
     }
+    if (StoryChart* chart = storyChart.Get()) chart->Show(StoryStore::Load(card.saveIndex), card.isRevivalable);
     FillExtra(card);
 }
 

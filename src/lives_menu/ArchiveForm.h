@@ -11,6 +11,7 @@ namespace platform {
 class ScrollRect;
 class Text;
 }  // namespace platform
+class StoryChart;
 
 // What the won and the lost card of a finished life share: the panel, the
 // name, the epitaph and the rows of what the life reached. The component
@@ -35,6 +36,7 @@ public:
     platform::Weak<MenuReachedItemForm> foodForm;
     platform::Weak<MenuReachedItemForm> familyForm;
     platform::Weak<SaveForm> saveForm;
+    platform::Weak<StoryChart> storyChart;
 
     void Show(SaveForm* card);
     bool IsActive() const;

@@ -13,6 +13,7 @@
 #include "shell/LocalizationController.h"
 #include "shell/SceneChangeManager.h"
 #include "shell/Settings.h"
+#include "story/StoryStore.h"
 
 using platform::GameObject;
 using platform::Weak;
@@ -42,7 +43,9 @@ void Menu::HandleBack() {
         DebugConsoleInitalizer::ConsoleShown()) {
         return;
     }
-    if (winArchiveForm && winArchiveForm->IsActive()) {
+    if (storyPanel && storyPanel->IsActive()) {
+        storyPanel->ClickClose();
+    } else if (winArchiveForm && winArchiveForm->IsActive()) {
         winArchiveForm->ClickMenu();
     } else if (loseArchiveForm && loseArchiveForm->IsActive()) {
         loseArchiveForm->ClickMenu();
@@ -164,6 +167,10 @@ void Menu::OpenArchiveOne(SaveForm* saveForm) {
     if (form != nullptr) form->Show(saveForm);
 }
 
+void Menu::OpenStory(SaveForm* saveForm) {
+    if (saveForm != nullptr && storyPanel) storyPanel->Show(*saveForm);
+}
+
 void Menu::OpenDeleteSave(SaveForm* saveForm) {
     saveFormBuffer = saveForm;
     SetActive(ReallyDeleteGO, true);
@@ -174,6 +181,7 @@ void Menu::ClickDelete() {
     if (loseArchiveForm && loseArchiveForm->IsActive()) loseArchiveForm->ClickMenu();
     if (SaveForm* card = saveFormBuffer.Get()) {
         SaveManager::SaveAvailable(false, card->saveIndex);
+        StoryStore::Delete(card->saveIndex);
         GameObject* pool = card->gameObject().Parent();
         std::erase_if(saveForms, [card](const Weak<SaveForm>& f) { return f.Get() == card; });
         platform::Destroy(&card->gameObject());

@@ -6,6 +6,7 @@
 #include "core/Singleton.h"
 #include "lives_menu/LoseArchiveForm.h"
 #include "lives_menu/SaveForm.h"
+#include "lives_menu/StoryPanel.h"
 #include "lives_menu/WinArchiveForm.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
@@ -45,6 +46,7 @@ public:
     platform::Weak<platform::GameObject> SaveFailGO;
     platform::Weak<WinArchiveForm> winArchiveForm;
     platform::Weak<LoseArchiveForm> loseArchiveForm;
+    platform::Weak<StoryPanel> storyPanel;
     platform::Weak<SaveForm> saveFormBuffer;
     std::vector<platform::Weak<SaveForm>> saveForms;
     // Space between the cards of a pool.
@@ -60,6 +62,8 @@ public:
     void ContinueGame(int saveIndex);
     void ClickSettings();
     void OpenArchiveOne(SaveForm* saveForm);
+    // The story so far of a life that goes on.
+    void OpenStory(SaveForm* saveForm);
     void OpenDeleteSave(SaveForm* saveForm);
     void ClickDelete();
     void ClickCloseDelete();

@@ -132,6 +132,8 @@ void SaveForm::ClickPlay() { Menu::Instance()->ContinueGame(saveIndex); }
 
 void SaveForm::ClickShowEpitaph() { Menu::Instance()->OpenArchiveOne(this); }
 
+void SaveForm::ClickShowStory() { Menu::Instance()->OpenStory(this); }
+
 void SaveForm::ClickDelete() { Menu::Instance()->OpenDeleteSave(this); }
 
 std::string SaveForm::GetBiography() const { return LocalizationController::DeathText(this); }

@@ -77,6 +77,7 @@ public:
     void Initiate(int index);
     void ClickPlay();
     void ClickShowEpitaph();
+    void ClickShowStory();
     void ClickDelete();
     std::string GetBiography() const;
 

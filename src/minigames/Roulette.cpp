@@ -24,6 +24,7 @@
 #include "shell/LocalizatedText.h"
 #include "shell/LocalizationController.h"
 #include "shell/Settings.h"
+#include "story/StoryKeeper.h"
 
 using platform::GameObject;
 using platform::NextFrame;
@@ -338,6 +339,7 @@ void Roulette::CheckResult(int winNumber) {
     lastPayout = payout;
     FacebookController::RouletteWin(static_cast<float>(payout));
     CasinoStake::Pay(CasinoStake::Roulette, payout);
+    if (grade.lucky == LuckyType::Big) StoryKeeper::Note(LifeStory::Mark::Casino, payout, "StoryRoulette");
     SetText(LastReward, F::GetString(payout));
     RouletteSumValue(RouletteSumValue() + payout);
     RouletteEnd.Raise();

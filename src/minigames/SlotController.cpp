@@ -21,6 +21,7 @@
 #include "platform/widgets/Text.h"
 #include "shell/LocalizationController.h"
 #include "shell/Settings.h"
+#include "story/StoryKeeper.h"
 
 using platform::GameObject;
 using platform::NextFrame;
@@ -431,7 +432,10 @@ void SlotController::Pay() {
         case 0: Settings::PlayLucky(LuckyType::No); break;
         case 2: Settings::PlayLucky(LuckyType::Small); break;
         case 3: Settings::PlayLucky(LuckyType::Medium); break;
-        case 4: Settings::PlayLucky(LuckyType::Big); break;
+        case 4:
+            Settings::PlayLucky(LuckyType::Big);
+            StoryKeeper::Note(LifeStory::Mark::Casino, payout, "StorySlot");
+            break;
         default: break;
     }
     if (multiplier > 0) SpawnCoins(multiplier * CoinsPerMultiple, true);

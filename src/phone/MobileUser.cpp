@@ -10,6 +10,7 @@
 #include "platform/log/DebugLog.h"
 #include "platform/random/Random.h"
 #include "shell/LocalizationController.h"
+#include "story/StoryKeeper.h"
 
 using platform::DateTime;
 using platform::Routine;
@@ -226,6 +227,8 @@ Routine MobileUser::ApplyResultC(const MobileEventResult* result) {
     Save();
     if (result->MobileEventType != MobileEventType::None) {
         SaveManager::SaveEvent(result->MobileEventType, true);
+        StoryKeeper::Note(LifeStory::Mark::Phone, static_cast<int>(result->MobileEventType),
+                          "StoryPhone" + MobileEventTypeName(result->MobileEventType));
     }
     Refresh(*this);
 }

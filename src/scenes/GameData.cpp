@@ -14,6 +14,7 @@
 #include "scenes/PromoStyle.h"
 #include "services/promo/PromoConfig.h"
 #include "services/push/PushNotificationConfig.h"
+#include "scenes/StoryStyle.h"
 #include "shell/LocalizationController.h"
 
 void GameData::LoadAll() {
@@ -32,4 +33,5 @@ void GameData::LoadAll() {
     PushNotificationConfig::Get();
     PromoConfig::Get();
     PromoStyle::Get();
+    StoryStyle::Get();
 }

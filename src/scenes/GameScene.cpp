@@ -37,6 +37,7 @@
 #include "services/debug/TTTemp.h"
 #include "services/push/Initializer.h"
 #include "shell/LocalizationController.h"
+#include "story/StoryKeeper.h"
 
 using namespace platform;
 
@@ -54,6 +55,7 @@ void GameScene::Build(Scene& scene) {
     life->AddComponent<ItemsController>();
     auto* player = life->AddComponent<Player>();
     auto* clock = life->AddComponent<TimeController>();
+    life->AddComponent<StoryKeeper>();
     LifeTuning::Get().ApplyTo(*player);
     LifeTuning::Get().ApplyTo(*clock);
 

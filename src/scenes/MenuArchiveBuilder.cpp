@@ -4,7 +4,11 @@
 #include "lives_menu/WinArchiveForm.h"
 #include "persistence/ArtController.h"
 #include "platform/widgets/ScrollRect.h"
+#include "lives_menu/StoryPanel.h"
 #include "scenes/MenuUi.h"
+#include "scenes/StoryChartBuilder.h"
+#include "scenes/StoryStyle.h"
+#include "story/StoryChart.h"
 #include "scenes/Palette.h"
 #include "scenes/UiBuilder.h"
 
@@ -51,6 +55,9 @@ GameObject* MenuArchiveBuilder::BuildShared(GameObject* layer, ArchiveForm& form
     biography->valign = VAlign::Top;
     biography->lineSpacing = 1.15f;
     form.biographyText = biography;
+    Text* story = MenuUi::KeyLabel(content, "StoryTitle", "StoryTitle", 40, look.title, true);
+    story->align = HAlign::Left;
+    form.storyChart = StoryChartBuilder::Build(content, InnerWidth, look.text);
     Text* reached = MenuUi::KeyLabel(content, "Reached", "ArchiveReached", 40, look.title, true);
     reached->align = HAlign::Left;
     form.moneyForm = BuildRow(content, "Money", look);
@@ -140,4 +147,40 @@ LoseArchiveForm* MenuArchiveBuilder::BuildLose(GameObject* canvas) {
         *pictures[i].slot = picture;
     }
     return form;
+}
+
+StoryPanel* MenuArchiveBuilder::BuildStory(GameObject* canvas) {
+    const StoryStyle& s = StoryStyle::Get();
+    GameObject* layer = Layer(canvas, "StoryPanel");
+    auto* panel = layer->AddComponent<StoryPanel>();
+    GameObject* field = MenuUi::Dimmer(layer, "Field");
+    Image* card = UiBuilder::Panel(field, "Card", s.panelCard, 48);
+    card->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {0, 0}, {s.panelWidth, s.panelHeight});
+    GameObject* body = &card->gameObject();
+    const float inner = s.panelWidth - 2 * s.panelInset;
+    Text* title = MenuUi::KeyLabel(body, "Title", "StoryTitle", s.titleFont, Palette::Gold(), true);
+    MenuUi::Place(&title->gameObject(), s.panelInset, 36, inner, 60);
+    Text* name = UiBuilder::Label(body, "Name", "", 56, Color::White(), true);
+    name->wrap = false;
+    name->fit = TextFit::Shrink;
+    name->minFontSize = 34;
+    MenuUi::Place(&name->gameObject(), s.panelInset, 100, inner, 76);
+    panel->nameText = name;
+    // The note, the chart and the tapped mark's line stacked as on the archive cards.
+    GameObject* content = body->CreateChild("Content");
+    MenuUi::Place(content, s.panelInset, 190, inner, s.panelHeight - 190);
+    StoryChart* chart = StoryChartBuilder::Build(content, inner, s.caption);
+    panel->chart = chart;
+    const float noteHeight = s.noteFont * 3;
+    GameObject* note = content->Find("StoryNote");
+    MenuUi::Place(note, 0, 0, inner, noteHeight);
+    MenuUi::Place(content->Find("Story"), 0, noteHeight, inner, s.height);
+    MenuUi::Place(content->Find("StoryCaption"), 0, noteHeight + s.height + 16, inner, s.captionHeight);
+    Button* close = MenuUi::KeyButton(body, "Close", "StoryClose", Palette::Mint(), Color::White(), s.buttonFont);
+    MenuUi::Place(&close->gameObject(), (s.panelWidth - 500) / 2, s.panelHeight - s.panelInset - s.buttonHeight, 500,
+                  s.buttonHeight);
+    close->onClick.AddListener(close, [panel] { panel->ClickClose(); });
+    panel->fieldGO = field;
+    field->SetActive(false);
+    return panel;
 }

@@ -10,6 +10,7 @@ class GameObject;
 class ArchiveForm;
 class LoseArchiveForm;
 class MenuReachedItemForm;
+class StoryPanel;
 class WinArchiveForm;
 
 // The two archive cards of the lives menu: the won life's, bright and
@@ -19,6 +20,8 @@ class MenuArchiveBuilder {
 public:
     static WinArchiveForm* BuildWin(platform::GameObject* canvas);
     static LoseArchiveForm* BuildLose(platform::GameObject* canvas);
+    // The story so far of a life that goes on.
+    static StoryPanel* BuildStory(platform::GameObject* canvas);
 
 private:
     struct Look {

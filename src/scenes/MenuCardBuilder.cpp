@@ -18,6 +18,8 @@ constexpr float ButtonLeft = 720;
 constexpr float ButtonWidth = 230;
 constexpr float ButtonHeight = 110;
 constexpr float ButtonFontSize = 38;
+// The name leaves room for the story and delete buttons at the top right.
+constexpr float NameWidth = 470;
 
 Text* KeyCaption(GameObject* parent, const std::string& name, const std::string& key, float x,
                  float y, float w) {
@@ -74,7 +76,7 @@ void MenuCardBuilder::Build(GameObject& root, Weak<GameObject> loading) {
     Image* head = UiBuilder::Picture(&halo->gameObject(), "Head", "");
     head->gameObject().Transform().Stretch(18, 18, 18, 18);
     card->HeadImage = head;
-    card->Name = MenuUi::LeftLabel(&root, "Name", 54, Palette::Gold(), true, TextLeft, 34, 560, 70);
+    card->Name = MenuUi::LeftLabel(&root, "Name", 54, Palette::Gold(), true, TextLeft, 34, NameWidth, 70);
     card->Name->wrap = false;
     card->Name->fit = TextFit::Shrink;  // a long name stays on its line
     card->Name->minFontSize = 34;
@@ -87,6 +89,10 @@ void MenuCardBuilder::Build(GameObject& root, Weak<GameObject> loading) {
     remove->onClick.AddListener(remove, [card] { card->ClickDelete(); });
 
     GameObject* running = Face(&root, "Continue");
+    // A finished life shows its story on its archive card; a running one here.
+    Button* story = UiBuilder::IconButton(running, "Story", "icons/story.svg", Palette::Track());
+    MenuUi::Place(&story->gameObject(), Width - Margin - 200, Margin, 90, 90);
+    story->onClick.AddListener(story, [card] { card->ClickShowStory(); });
     // "-123.5K" and "100" at the chips' font size.
     card->Money = Chip(running, "Money", "icons/money.svg", TextLeft, 270);
     card->Health = Chip(running, "Health", "icons/health.svg", TextLeft + 285, 190);
@@ -111,6 +117,10 @@ void MenuCardBuilder::Build(GameObject& root, Weak<GameObject> loading) {
                                         Palette::Deep(), ButtonFontSize);
     MenuUi::Place(&epitaph->gameObject(), ButtonLeft, PicturesTop - 5, ButtonWidth, ButtonHeight);
     epitaph->onClick.AddListener(epitaph, [card] { card->ClickShowEpitaph(); });
+    // "Эпитафия" runs wider than the button at its size.
+    Text* epitaphLabel = UiBuilder::ButtonLabel(epitaph);
+    epitaphLabel->fit = TextFit::Shrink;
+    epitaphLabel->minFontSize = 28;
     card->ArhiveGO = finished;
 
     card->ClothImage = ItemPicture(&root, "Cloth", 0);

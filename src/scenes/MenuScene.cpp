@@ -72,6 +72,7 @@ void MenuScene::Build(Scene& scene) {
     menu->cardTemplate = MenuCardBuilder::Template(loading);
     menu->winArchiveForm = MenuArchiveBuilder::BuildWin(canvas);
     menu->loseArchiveForm = MenuArchiveBuilder::BuildLose(canvas);
+    menu->storyPanel = MenuArchiveBuilder::BuildStory(canvas);
     BuildDeleteConfirm(canvas, *menu);
     BuildSaveFail(canvas, *menu);
     loading->SetAsLastSibling();

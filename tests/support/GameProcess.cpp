@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -141,6 +142,17 @@ GameProcess::~GameProcess() {
 }
 
 void GameProcess::Send(const std::string& lines) { WriteAll(input_, lines); }
+
+bool GameProcess::Kill() {
+    if (pid_ <= 0) return false;
+    kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    if (input_ >= 0) close(input_);
+    input_ = -1;
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
 
 int GameProcess::Finish() {
     if (input_ >= 0) close(input_);

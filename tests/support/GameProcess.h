@@ -42,6 +42,9 @@ public:
     void Send(const std::string& lines);
     // Closes its input and waits for it; returns the exit status.
     int Finish();
+    // Ends it at once with SIGKILL, as a crash or the system would; true
+    // when it was still running then.
+    bool Kill();
 
 private:
     pid_t pid_ = -1;

@@ -15,6 +15,10 @@ void RecordingRenderer::FillRoundedRect(Rect rect, float radius, Color color) {
     calls_.push_back({Kind::FillRoundedRect, rect, color, radius});
 }
 
+void RecordingRenderer::DrawLine(platform::Vec2 from, platform::Vec2 to, float width, Color color) {
+    calls_.push_back({Kind::Line, {from.x, from.y, to.x, to.y}, color, width});
+}
+
 void RecordingRenderer::DrawSprite(const platform::Sprite& sprite, Rect rect, Color tint,
                                    float /*rotation*/) {
     calls_.push_back({Kind::Sprite, rect, tint, 0, sprite.path});

@@ -10,7 +10,7 @@ namespace testsupport {
 // A renderer that keeps every call it gets, for tests of what widgets draw.
 class RecordingRenderer : public platform::Renderer {
 public:
-    enum class Kind { FillRect, FillRoundedRect, Sprite, Text, PushClip, PopClip };
+    enum class Kind { FillRect, FillRoundedRect, Line, Sprite, Text, PushClip, PopClip };
 
     struct Call {
         Kind kind;
@@ -25,6 +25,8 @@ public:
     void EndFrame() override {}
     void FillRect(platform::Rect rect, platform::Color color) override;
     void FillRoundedRect(platform::Rect rect, float radius, platform::Color color) override;
+    // The line's two points in the rectangle's corners, its width as the radius.
+    void DrawLine(platform::Vec2 from, platform::Vec2 to, float width, platform::Color color) override;
     void DrawSprite(const platform::Sprite& sprite, platform::Rect rect, platform::Color tint,
                     float rotation) override;
     void DrawText(std::string_view utf8, const platform::TextStyle& style,

@@ -37,6 +37,14 @@ def mood():
                  ellipse(96, 74, 8, 5, "#ff7f7f", None, 'fill-opacity="0.6"')])
 
 
+def story():
+    """A small chart: a sheet, a rising line and a step of the career."""
+    return icon([rect(14, 14, 100, 100, "#fff4d6", 16, OUTLINE, ICON_STROKE),
+                 poly([(28, 96), (28, 78), (58, 78), (58, 58), (100, 58)], None, "#3fbf7f", 8, closed=False),
+                 poly([(28, 70), (48, 50), (66, 62), (100, 28)], None, "#f4c542", 8, closed=False),
+                 circle(100, 28, 8, "#e5566b", OUTLINE, 4)])
+
+
 def settings():
     teeth, points = 8, []
     for i in range(teeth * 4):
@@ -157,7 +165,7 @@ def all_ui():
     files = {
         "icons/money.svg": money(), "icons/health.svg": health(), "icons/mood.svg": mood(),
         "icons/settings.svg": settings(), "icons/pause.svg": pause(),
-        "icons/play.svg": play(),
+        "icons/play.svg": play(), "icons/story.svg": story(),
         "icons/potion.svg": potion(), "icons/worktime.svg": worktime(), "icons/ad.svg": ad(),
         "ui/cup.svg": cup(),
         "ui/bar_active.svg": strip("#3fbf7f"), "ui/bar_coffee.svg": strip("#8b5a2b"),

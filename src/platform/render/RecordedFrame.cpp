@@ -36,6 +36,13 @@ void RecordedFrame::FillRoundedRect(Rect rect, float radius, Color color) {
     command.value = radius;
 }
 
+// A line keeps its two points in the rectangle's corners.
+void RecordedFrame::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
+    Command& command = Add(Kind::Line, {from.x, from.y, to.x, to.y});
+    command.color = color;
+    command.value = width;
+}
+
 void RecordedFrame::DrawSprite(const Sprite& sprite, Rect rect, Color tint, float rotation) {
     Command& command = Add(Kind::Sprite, rect);
     command.color = tint;
@@ -67,6 +74,9 @@ void RecordedFrame::Replay(Renderer& target) const {
                 break;
             case Kind::FillRounded:
                 target.FillRoundedRect(c.rect, c.value, c.color);
+                break;
+            case Kind::Line:
+                target.DrawLine({c.rect.x, c.rect.y}, {c.rect.w, c.rect.h}, c.value, c.color);
                 break;
             case Kind::Sprite:
                 target.DrawSprite(Sprite{std::string(CharsOf(c)), c.width, c.height, c.vector}, c.rect, c.color,

@@ -17,6 +17,7 @@ public:
     void EndFrame() override {}
     void FillRect(Rect rect, Color color) override;
     void FillRoundedRect(Rect rect, float radius, Color color) override;
+    void DrawLine(Vec2 from, Vec2 to, float width, Color color) override;
     void DrawSprite(const Sprite& sprite, Rect rect, Color tint, float rotation) override;
     void DrawText(std::string_view utf8, const TextStyle& style, Rect box) override;
     void PushClip(Rect rect) override;
@@ -31,7 +32,7 @@ public:
     }
 
 private:
-    enum class Kind : std::uint8_t { Begin, Fill, FillRounded, Sprite, Text, PushClip, PopClip };
+    enum class Kind : std::uint8_t { Begin, Fill, FillRounded, Line, Sprite, Text, PushClip, PopClip };
 
     // One call. Texts and picture paths live in `chars_`, so equal lists of
     // calls over equal character buffers are equal recordings.
@@ -40,7 +41,7 @@ private:
         bool vector = false;
         Rect rect;
         Color color;
-        float value = 0;  // the corner radius or the rotation
+        float value = 0;  // the corner radius, the rotation or the line width
         int width = 0;    // the frame's or the picture's size
         int height = 0;
         std::uint32_t start = 0;

@@ -19,6 +19,8 @@ public:
 
     virtual void FillRect(Rect rect, Color color) = 0;
     virtual void FillRoundedRect(Rect rect, float radius, Color color) = 0;
+    // A straight stroke of the given width between two points, square-ended.
+    virtual void DrawLine(Vec2 from, Vec2 to, float width, Color color) = 0;
     // `tint` multiplies the picture's colours; rotation in degrees,
     // clockwise, around the rectangle's centre.
     virtual void DrawSprite(const Sprite& sprite, Rect rect, Color tint, float rotation) = 0;

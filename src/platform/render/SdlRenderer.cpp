@@ -102,6 +102,20 @@ void SdlRenderer::FillRect(Rect rect, Color color) {
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+// Two triangles along the stroke, so any slope comes out as wide.
+void SdlRenderer::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
+    const Vec2 along = to - from;
+    const float length = std::hypot(along.x, along.y);
+    if (clip_.Closed() || length <= 0 || width <= 0) return;
+    const Vec2 side{-along.y / length * width / 2, along.x / length * width / 2};
+    const SDL_Color c = ToSdl(color);
+    const Vec2 corners[] = {from + side, to + side, to - side, from - side};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) vertices[i] = {{corners[i].x, corners[i].y}, c, {0, 0}};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, vertices, 4, indices, 6);
+}
+
 void SdlRenderer::FillRoundedMesh(SDL_Renderer* renderer, Rect rect, float radius, Color color, Vec2 origin) {
     const std::vector<Vec2> outline = RoundedRectMesh::Outline(rect, radius, RoundedRectMesh::SegmentsFor(radius));
     const SDL_Color c = ToSdl(color);

@@ -31,6 +31,7 @@ public:
     void EndFrame() override {}
     void FillRect(Rect rect, Color color) override;
     void FillRoundedRect(Rect rect, float radius, Color color) override;
+    void DrawLine(Vec2 from, Vec2 to, float width, Color color) override;
     void DrawSprite(const Sprite& sprite, Rect rect, Color tint, float rotation) override;
     void DrawText(std::string_view utf8, const TextStyle& style, Rect box) override;
     void PushClip(Rect rect) override;
