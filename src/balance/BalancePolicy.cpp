@@ -22,7 +22,6 @@ BalancePolicy Careless() {
     BalancePolicy policy = Careful();
     policy.name = "careless";
     policy.clearsDebuffs = false;
-    policy.takesSideGigs = false;
     return policy;
 }
 
