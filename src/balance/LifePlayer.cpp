@@ -94,10 +94,8 @@ void LifePlayer::Act() {
     if (policy_.takesSideGigs) TakeSideGig();
     if (policy_.overBuys) OverBuy();
     if (policy_.answersPhone) AnswerPhone();
-    if (policy_.quickOrder != BalancePolicy::QuickOrder::None) {
-        KeepUp(true);
-        KeepUp(false);
-    }
+    KeepUp(true, policy_.keepAbove);
+    KeepUp(false, policy_.keepAbove);
 }
 
 // A roof and a meal first: the cheapest ones are free.
@@ -187,6 +185,9 @@ void LifePlayer::Prepare(const Requirement& requirement) {
         if (needed->IsAvailableToBuy() && Affordable(needed->Cost() + needed->costMonth)) Buy(needed);
     }
     if (requirement.neededStudy != nullptr) Enrol(requirement.neededStudy);
+    // A work that asks for health or mood: the quick actions bring them up.
+    if (requirement.neededHealth > 0) KeepUp(true, static_cast<float>(requirement.neededHealth) + 1);
+    if (requirement.neededMood > 0) KeepUp(false, static_cast<float>(requirement.neededMood) + 1);
 }
 
 void LifePlayer::Buy(Item* item) {
@@ -209,16 +210,17 @@ bool LifePlayer::Affordable(std::int64_t price) const {
     return Player::Money() >= price + static_cast<std::int64_t>(policy_.reserveMonths) * ItemsController::MonthBill();
 }
 
-// While the stat is low, the ready actions in the policy's order, each as
+// While the stat is below the target, the ready actions in the policy's order, each as
 // its row's button would use it.
-void LifePlayer::KeepUp(bool health) {
+void LifePlayer::KeepUp(bool health, float target) {
+    if (policy_.quickOrder == BalancePolicy::QuickOrder::None) return;
     std::vector<Quick*> quicks = health ? ItemsController::Healths : ItemsController::Moods;
     if (policy_.quickLimit >= 0 && static_cast<int>(quicks.size()) > policy_.quickLimit) {
         quicks.resize(static_cast<std::size_t>(policy_.quickLimit));
     }
     if (policy_.quickOrder == BalancePolicy::QuickOrder::StrongestFirst) std::reverse(quicks.begin(), quicks.end());
     for (Quick* quick : quicks) {
-        if ((health ? Player::Health() : Player::Mood()) >= policy_.keepAbove) return;
+        if ((health ? Player::Health() : Player::Mood()) >= target) return;
         UseQuick(*quick, health);
     }
 }

@@ -31,7 +31,7 @@ private:
     void OverBuy();
     void TakePremium();
     void AnswerPhone();
-    void KeepUp(bool health);
+    void KeepUp(bool health, float target);
     bool UseQuick(Quick& quick, bool health);
     void Prepare(const Requirement& requirement);
     void Buy(Item* item);
