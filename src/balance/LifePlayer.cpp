@@ -105,6 +105,15 @@ void LifePlayer::TakeBasics() {
 }
 
 void LifePlayer::AimAtNextWork() {
+    // A work lost with the things it asked for is taken back at once where it
+    // may be, as a player would, instead of climbing again from below it.
+    const int current = ItemsController::Instance()->currentWorkIndex;
+    for (int i = ItemsController::GetLastReachedWorkIndex(false); i > current + 1; --i) {
+        Work* reached = ItemsController::Works[static_cast<std::size_t>(i)];
+        if (!ItemsController::CheckRequirement(reached->requirement, true, true)) continue;
+        ItemsController::SetWork(reached, true);
+        return;
+    }
     const int next = ItemsController::Instance()->currentWorkIndex + 1;
     if (next >= static_cast<int>(ItemsController::Works.size())) return;
     Work* work = ItemsController::Works[static_cast<std::size_t>(next)];
