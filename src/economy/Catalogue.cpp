@@ -42,7 +42,8 @@ constexpr std::array<std::pair<const char*, bool>, 2> QuickFiles = {
     {{"healths.json", true}, {"moods.json", false}}};
 
 // Side works: the hundreds digit names their section, and they count from 11.
-constexpr std::array<std::pair<int, int>, 3> AdditionalWorkGroups = {{{1, 4}, {5, 5}, {6, 8}}};
+constexpr std::array<std::pair<int, int>, 7> AdditionalWorkGroups = {
+    {{1, 4}, {2, 2}, {3, 2}, {4, 3}, {5, 5}, {6, 8}, {7, 3}}};
 
 constexpr std::array<std::pair<const char*, WorkSection>, 9> SectionNames = {{
     {"s0", WorkSection::s0},
@@ -234,6 +235,16 @@ void CheckRisingPower(const Path& file, const std::vector<T*>& list) {
     }
 }
 
+// A premium item ranks among the regular ones by its power (it may sit at a
+// middle tier), so each group rises on its own.
+void CheckItemPowers(const Path& file, const std::vector<Item*>& list) {
+    std::vector<Item*> regular;
+    std::vector<Item*> premium;
+    for (Item* item : list) (item->isPremium ? premium : regular).push_back(item);
+    CheckRisingPower(file, regular);
+    CheckRisingPower(file, premium);
+}
+
 void CheckMainSections(const Path& file, const std::vector<Work*>& works) {
     for (std::size_t i = 0; i < works.size(); ++i) {
         const WorkSection expected = MainWorkSectionAt(static_cast<int>(i));
@@ -286,7 +297,7 @@ std::unique_ptr<Catalogue> Catalogue::Load(const Path& folder) {
         const Path file = folder / layout.file;
         c.ReadItems(file, ReadEntries(file), layout.type, c.*layout.list);
         CheckItemLayout(file, c.*layout.list, layout);
-        CheckRisingPower(file, c.*layout.list);
+        CheckItemPowers(file, c.*layout.list);
     }
 
     const Path studiesFile = folder / "studies.json";

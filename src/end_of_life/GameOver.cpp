@@ -9,6 +9,7 @@
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "economy/HealthMoodSwitcher.h"
+#include "economy/Item.h"
 #include "economy/ItemsController.h"
 #include "end_of_life/WinChecker.h"
 #include "persistence/SaveManager.h"
@@ -39,9 +40,14 @@ void SetContentX(const platform::Weak<platform::GameObject>& content, float x) {
     if (content) content->Transform().anchoredPosition.x = x;
 }
 
+// The strongest item of the type ever owned: a premium item may rank below
+// the last regular ones, so the list's order alone does not tell.
 Item* LastReachedItem(ItemType type) {
-    const int index = ItemsController::GetLastReachedItemIndex(type);
-    return index >= 0 ? ItemsController::GetItems(type)[index] : nullptr;
+    Item* best = nullptr;
+    for (Item* item : ItemsController::GetItems(type)) {
+        if (item->isReached && (best == nullptr || item->power > best->power)) best = item;
+    }
+    return best;
 }
 
 Work* LastStartedWork(bool isAdditional) {

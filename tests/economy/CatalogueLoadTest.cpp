@@ -43,7 +43,7 @@ TEST_F(RealCatalogue, HoldsTheListsOfTheDesign) {
     EXPECT_EQ(C().Dogs.size(), 2u);
     EXPECT_EQ(C().Parrots.size(), 1u);
     EXPECT_EQ(C().Works.size(), 45u);
-    EXPECT_EQ(C().WorksAdditional.size(), 17u);
+    EXPECT_EQ(C().WorksAdditional.size(), 27u);
     EXPECT_EQ(C().Studies.size(), 14u);
     ASSERT_NE(C().StudyPremium, nullptr);
     EXPECT_EQ(C().StudyPremium->CommonKey(), "StudyPremium01");
@@ -209,6 +209,13 @@ TEST_F(BrokenCatalogue, AnUnknownSection) {
 TEST_F(BrokenCatalogue, AListOutOfRankOrder) {
     Edit("homes.json", [](Json& e) { Entry(e, "07")["power"] = 3; });
     ExpectError({"homes.json", "\"Home07\"", "power"});
+}
+
+// Premium items rank by power among the regular ones (a middle tier is
+// fine) but still rise among themselves.
+TEST_F(BrokenCatalogue, PremiumItemsOutOfRankOrderAmongThemselves) {
+    Edit("clothes.json", [](Json& e) { Entry(e, "2")["power"] = 1; });
+    ExpectError({"clothes.json", "\"ClothPremium2\"", "power"});
 }
 
 TEST_F(BrokenCatalogue, AMissingEntry) {

@@ -180,6 +180,21 @@ TEST_F(DeathAndRevivalTest, TheFourthAdRevivesWithSomeStrengthMoneyAndTheBestThi
     EXPECT_EQ(SaveManager::LoadCurrentIndex("WorkAdditional"), 1);
 }
 
+// A premium item may rank in the middle of its list: the revival brings back
+// the strongest item owned, not the one last in the list.
+TEST_F(DeathAndRevivalTest, TheRevivalBringsBackTheStrongestItemOwnedNotTheLastListed) {
+    Item* premium = ItemsController::Clothes.back();
+    premium->isPremium = true;
+    premium->power = 1.5f;
+    Reach(ItemsController::Clothes[1]);
+    Reach(premium);
+    Kill(DeathType::Health);
+    ConfirmNotice();
+    ClickField("Content/PremiumOffer/Button");
+    ExpectAliveAgain();
+    EXPECT_EQ(ItemsController::CurrentCloth(), ItemsController::Clothes[1]);
+}
+
 TEST_F(DeathAndRevivalTest, ThePremiumRevivalRestoresEverythingAtOnceAndKeepsTheCounter) {
     AdsController::ResuscitationAds(3);
     Kill(DeathType::Mood);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TimeController.h"
 #include "phone/MobileDump.h"
 #include "platform/app/StateDump.h"
 #include "platform/log/DebugLog.h"
@@ -90,6 +91,9 @@ TEST_F(PhoneScenarioTest, EachAnswerOfAQuestionGivesItsOutcome) {
 TEST_F(PhoneScenarioTest, AnAnswerCanLeadToASecondQuestion) {
     SaveManager::SaveEvent(MobileEventType::NoDoctor, false);
     const float health = Player::Health();
+    // The taps and their slides take some seconds: a slow clock keeps the
+    // three days of the question open meanwhile.
+    TimeController::Instance()->SecondForDay(2);
     Deliver("Doctor", "Doctor02");
     OpenPhone();
     TapLabel("Dr. Petrova");

@@ -455,6 +455,8 @@ TEST_F(GameScreenScenarioTest, EveryRowOfEveryListLaysOutInsideItsBoxesInBothLan
     };
     for (const Language language : {Language::en, Language::ru}) {
         Open();
+        // The walk takes weeks of play: no month's bill may cover the lists.
+        TimeController::SetPause(true);
         LocalizationController::CurrentLanguage(language);
         Settle();
         for (const auto& [tab, tile] : lists) {
@@ -531,6 +533,8 @@ TEST_F(GameScreenScenarioTest, TheCardsConfirmButtonStaysInOnePlaceForEveryCard)
 TEST_F(GameScreenScenarioTest, ABubbleShownFromAKeyFollowsALanguageChange) {
     LocalizationController::CurrentLanguage(Language::en);
     Open();
+    // No new day may bring a message of its own over the one looked at.
+    TimeController::SetPause(true);
     MessageController* messages = MessageController::Instance();
     messages->ShowMessageKey("Slot 21");
     messages->OpenMessageParrot();

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "balance/BalancePolicy.h"
+#include "balance/LifeRecord.h"
+
+class Item;
+class Quick;
+class Requirement;
+class Study;
+
+// Plays one new life in the game scene at the fastest clock that still sees
+// every day (one in-game day a frame), through the game's own operations, as
+// the policy says; on each day it acts only with the chance `attention`.
+// The scene, the catalogue and the store must be ready (see BalanceRun).
+class LifePlayer {
+public:
+    LifePlayer(BalancePolicy policy, double attention);
+
+    // Runs the open game scene until the life ends.
+    LifeRecord Play();
+
+private:
+    void OnDay();
+    void Act();
+    void TakeBasics();
+    void AimAtNextWork();
+    void TakeSideGig();
+    void ClearDebuffs();
+    void OverBuy();
+    void TakePremium();
+    void AnswerPhone();
+    void KeepUp(bool health, float target);
+    bool UseQuick(Quick& quick, bool health);
+    void Prepare(const Requirement& requirement);
+    void Buy(Item* item);
+    void Enrol(Study* study);
+    bool Affordable(std::int64_t price) const;
+    void ChargeMonth();
+    void Sample();
+    void CloseNotices();
+
+    BalancePolicy policy_;
+    double attention_;
+    LifeRecord record_;
+    int lastStep_ = 0;
+    int lastPromotionDay_ = 0;
+};

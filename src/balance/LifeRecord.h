@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "balance/LifeSample.h"
+#include "persistence/DeathType.h"
+
+// What one simulated life came to.
+struct LifeRecord {
+    // Where the money went: one-off prices and monthly costs together.
+    enum Spend { Clothes, Car, Home, Food, Family, Pets, Studies, Quick, SpendKinds };
+    static const std::array<const char*, SpendKinds> SpendNames;
+
+    DeathType end = DeathType::NotDead;
+    int endAge = 0;
+    int bankruptcies = 0;
+    int bestStep = 0;
+    // In-game days lived.
+    int days = 0;
+    // The longest stretch of days without a better main work, while one was ahead.
+    int longestWaitDays = 0;
+    std::array<std::int64_t, SpendKinds> spent{};
+    // Uses of each quick action, by its common key.
+    std::map<std::string, int> quickUses;
+    // One sample a month.
+    std::vector<LifeSample> samples;
+};
