@@ -6,6 +6,7 @@
 #include "core/F.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
+#include "economy/Choice.h"
 #include "economy/DebuffManager.h"
 #include "economy/Item.h"
 #include "economy/ItemsController.h"
@@ -151,7 +152,7 @@ void LifePlayer::OverBuy() {
         for (Item* item : ItemsController::GetItems(type)) {
             if (item->isPremium && !policy_.takesPremium) continue;
             if (best != nullptr && best->power >= item->power) continue;
-            if (item->IsAvailableToBuy() && Affordable(item->Cost() + item->costMonth)) best = item;
+            if (Choice::Of(*item).offered && Affordable(item->Cost() + item->costMonth)) best = item;
         }
         if (best != ItemsController::GetCurrentItemByType(type)) Buy(best);
     }
@@ -191,7 +192,7 @@ void LifePlayer::Prepare(const Requirement& requirement) {
         if (needed == nullptr || ItemsController::CheckItem(needed, true)) continue;
         // No car is sold before the first course is done.
         if (needed->itemType == ItemType::Car) Enrol(ItemsController::Studies.front());
-        if (needed->IsAvailableToBuy() && Affordable(needed->Cost() + needed->costMonth)) Buy(needed);
+        if (Choice::Of(*needed).offered && Affordable(needed->Cost() + needed->costMonth)) Buy(needed);
     }
     if (requirement.neededStudy != nullptr) Enrol(requirement.neededStudy);
     // A work that asks for health or mood: the quick actions bring them up.
