@@ -22,6 +22,7 @@
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "story/StoryStore.h"
 
 namespace {
 
@@ -41,6 +42,17 @@ LifeRecord::Spend SpendOf(ItemType type) {
     }
 }
 
+// The chart draws the history the game keeps for the life, so the
+// simulator's picture and the archive card's are one.
+std::vector<LifeSample> SamplesOf(const LifeStory& story) {
+    std::vector<LifeSample> samples;
+    for (const LifeStory::Month& month : story.Months()) {
+        samples.push_back({month.month / 12.0, month.money, month.work + 1, static_cast<float>(month.health),
+                           static_cast<float>(month.mood)});
+    }
+    return samples;
+}
+
 bool GameGoesOn() {
     const platform::Scene* scene = platform::SceneManager::ActiveScene();
     return scene != nullptr && scene->Name() == "Game" && GameOver::LastDeath() == DeathType::NotDead;
@@ -54,7 +66,6 @@ LifePlayer::LifePlayer(BalancePolicy policy, double attention)
 LifeRecord LifePlayer::Play() {
     const double day = TimeController::Instance()->SecondForDay();
     auto onDay = TimeController::DayChanged.Connect(nullptr, [this] { OnDay(); });
-    Sample();
     for (int frame = 0; GameGoesOn() && frame < MaxFrames; ++frame) {
         platform::FrameLoop::RunFrame(day, nullptr);
         CloseNotices();
@@ -62,7 +73,7 @@ LifeRecord LifePlayer::Play() {
     onDay.Disconnect();
     record_.end = SaveManager::LoadDeathType();
     record_.endAge = F::GetYears(Player::DateBirth(), Player::DateCurrent());
-    Sample();
+    record_.samples = SamplesOf(StoryStore::Load(SaveManager::CurrentSaveIndex()));
     if (record_.bestStep < static_cast<int>(ItemsController::Works.size())) {
         record_.longestWaitDays = std::max(record_.longestWaitDays, record_.days - lastPromotionDay_);
     }
@@ -75,7 +86,6 @@ void LifePlayer::OnDay() {
     ++record_.days;
     if (Player::DateCurrent().Day() == 1) {
         ChargeMonth();
-        Sample();
     }
     if (platform::Random::Value() < attention_) Act();
     const int step = ItemsController::Instance()->currentWorkIndex + 1;
@@ -262,12 +272,6 @@ void LifePlayer::ChargeMonth() {
     for (const Study* study : {ItemsController::CurrentStudy1(), ItemsController::CurrentStudy2()}) {
         record_.spent[LifeRecord::Studies] += ItemsController::CostMonth(study);
     }
-}
-
-void LifePlayer::Sample() {
-    const double age = (Player::DateCurrent() - Player::DateBirth()).TotalDays() / 365.2425;
-    record_.samples.push_back({age, Player::Money(), ItemsController::Instance()->currentWorkIndex + 1,
-                               Player::Health(), Player::Mood()});
 }
 
 // The bankruptcy and low-stat notices wait for an OK, as a player gives it.

@@ -38,7 +38,6 @@ private:
     void Enrol(Study* study);
     bool Affordable(std::int64_t price) const;
     void ChargeMonth();
-    void Sample();
     void CloseNotices();
 
     BalancePolicy policy_;
