@@ -15,37 +15,6 @@ namespace {
 // Age labels: a life of 150 years at one every ten, and one to spare.
 constexpr int AgeLabelCount = 16;
 
-StoryChart::Look LookOf(const StoryStyle& s) {
-    StoryChart::Look look;
-    look.plotLeft = s.moneyAxisWidth;
-    look.plotRight = s.statsAxisWidth;
-    look.plotTop = s.plotTop;
-    look.plotHeight = s.plotHeight;
-    look.axisHeight = s.axisHeight;
-    look.laneHeight = s.laneHeight;
-    look.radius = s.radius;
-    look.lineWidth = s.lineWidth;
-    look.stepWidth = s.stepWidth;
-    look.gridWidth = s.gridWidth;
-    look.markLineWidth = s.markLineWidth;
-    look.selectedLineWidth = s.selectedLineWidth;
-    look.dotSize = s.dotSize;
-    look.selectedDotSize = s.selectedDotSize;
-    look.dotHit = s.dotHit;
-    look.columnWidth = s.columnWidth;
-    look.background = s.background;
-    look.plot = s.plot;
-    look.grid = s.grid;
-    look.money = s.money;
-    look.health = s.health;
-    look.mood = s.mood;
-    look.career = s.career;
-    look.markLine = s.markLine;
-    look.selected = s.selected;
-    look.marks.assign(s.marks.begin(), s.marks.end());
-    return look;
-}
-
 Text* ContentLabel(GameObject* content, const std::string& name, float fontSize, Color color, float width) {
     Text* label = UiBuilder::LeftLabel(content, name, fontSize, color, false);
     label->valign = VAlign::Top;
@@ -73,7 +42,7 @@ StoryChart* StoryChartBuilder::Build(GameObject* content, float width, Color tex
     MenuUi::Place(chart, 0, 0, width, s.height);
     auto* form = chart->AddComponent<StoryChart>();
     form->raycastTarget = false;
-    form->look = LookOf(s);
+    form->look = s.chart;
     form->workSteps = static_cast<int>(ItemsController::Works.size());
     form->note = note;
     BuildLegend(chart, width);
@@ -89,11 +58,11 @@ void StoryChartBuilder::BuildLegend(GameObject* chart, float width) {
         const char* name;
         const char* key;
         Color color;
-    } entries[] = {{"Money", "StoryMoney", s.money},
-                   {"Health", "StoryHealth", s.health},
-                   {"Mood", "StoryMood", s.mood},
-                   {"Career", "StoryCareer", s.career.WithAlpha(1)}};
-    const float inset = s.radius, step = (width - 2 * inset) / 4, top = (s.legendHeight - s.swatch) / 2 + 8;
+    } entries[] = {{"Money", "StoryMoney", s.chart.money},
+                   {"Health", "StoryHealth", s.chart.health},
+                   {"Mood", "StoryMood", s.chart.mood},
+                   {"Career", "StoryCareer", s.chart.career.WithAlpha(1)}};
+    const float inset = s.chart.radius, step = (width - 2 * inset) / 4, top = (s.legendHeight - s.swatch) / 2 + 8;
     for (int i = 0; i < 4; ++i) {
         const float x = inset + static_cast<float>(i) * step;
         Image* swatch = UiBuilder::Panel(chart, std::string(entries[i].name) + "Swatch", entries[i].color, s.swatch / 4);
@@ -111,21 +80,21 @@ void StoryChartBuilder::BuildScales(GameObject* chart, StoryChart& form, float w
     const StoryStyle& s = StoryStyle::Get();
     form.moneyTop = ScaleLabel(chart, "MoneyTop", HAlign::Right);
     form.moneyBottom = ScaleLabel(chart, "MoneyBottom", HAlign::Right);
-    const float statsLeft = width - s.statsAxisWidth + 6, statsWidth = s.statsAxisWidth - 10;
+    const float statsLeft = width - s.chart.plotRight + 6, statsWidth = s.chart.plotRight - 10;
     Text* full = ScaleLabel(chart, "StatsTop", HAlign::Left);
     full->text = "100";
-    MenuUi::Place(&full->gameObject(), statsLeft, s.plotTop - 4, statsWidth, s.axisHeight);
+    MenuUi::Place(&full->gameObject(), statsLeft, s.chart.plotTop - 4, statsWidth, s.chart.axisHeight);
     Text* none = ScaleLabel(chart, "StatsBottom", HAlign::Left);
     none->text = "0";
-    MenuUi::Place(&none->gameObject(), statsLeft, s.plotTop + s.plotHeight - s.axisHeight + 4, statsWidth,
-                  s.axisHeight);
-    const float ageTop = s.plotTop + s.plotHeight + 4;
+    MenuUi::Place(&none->gameObject(), statsLeft, s.chart.plotTop + s.chart.plotHeight - s.chart.axisHeight + 4, statsWidth,
+                  s.chart.axisHeight);
+    const float ageTop = s.chart.plotTop + s.chart.plotHeight + 4;
     Text* caption = MenuUi::KeyLabel(chart, "AgeAxis", "StoryAgeAxis", s.labelFont, s.axisText);
     caption->align = HAlign::Right;
     caption->wrap = false;
     caption->fit = TextFit::Shrink;
     caption->minFontSize = s.labelFont * 0.7f;
-    MenuUi::Place(&caption->gameObject(), 0, ageTop, s.moneyAxisWidth - 40, s.axisHeight - 4);
+    MenuUi::Place(&caption->gameObject(), 0, ageTop, s.chart.plotLeft - 40, s.chart.axisHeight - 4);
     for (int i = 0; i < AgeLabelCount; ++i) {
         form.ageLabels.emplace_back(ScaleLabel(chart, "Age" + std::to_string(i), HAlign::Center));
     }
@@ -133,12 +102,12 @@ void StoryChartBuilder::BuildScales(GameObject* chart, StoryChart& form, float w
 
 void StoryChartBuilder::BuildDots(GameObject* chart, StoryChart& form, float width) {
     const StoryStyle& s = StoryStyle::Get();
-    const int columns = static_cast<int>((width - s.moneyAxisWidth - s.statsAxisWidth) / s.columnWidth);
+    const int columns = static_cast<int>((width - s.chart.plotLeft - s.chart.plotRight) / s.chart.columnWidth);
     for (int i = 0; i < columns; ++i) {
         Image* face = UiBuilder::Panel(chart, "Mark" + std::to_string(i), Color::Clear());
         auto* button = face->gameObject().AddComponent<Button>();
         button->targetGraphic = face;
-        UiBuilder::Panel(&face->gameObject(), "Dot", s.selected);
+        UiBuilder::Panel(&face->gameObject(), "Dot", s.chart.selected);
         StoryChart* chartForm = &form;
         button->onClick.AddListener(button, [chartForm, i] { chartForm->ClickDot(i); });
         form.dotButtons.emplace_back(button);

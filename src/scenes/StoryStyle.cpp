@@ -25,22 +25,6 @@ StoryStyle StoryStyle::Read() {
     } numbers[] = {
         {"chart", "height", &StoryStyle::height},
         {"chart", "legendHeight", &StoryStyle::legendHeight},
-        {"chart", "plotTop", &StoryStyle::plotTop},
-        {"chart", "plotHeight", &StoryStyle::plotHeight},
-        {"chart", "axisHeight", &StoryStyle::axisHeight},
-        {"chart", "laneHeight", &StoryStyle::laneHeight},
-        {"chart", "moneyAxisWidth", &StoryStyle::moneyAxisWidth},
-        {"chart", "statsAxisWidth", &StoryStyle::statsAxisWidth},
-        {"chart", "radius", &StoryStyle::radius},
-        {"chart", "lineWidth", &StoryStyle::lineWidth},
-        {"chart", "stepWidth", &StoryStyle::stepWidth},
-        {"chart", "gridWidth", &StoryStyle::gridWidth},
-        {"chart", "markLineWidth", &StoryStyle::markLineWidth},
-        {"chart", "selectedLineWidth", &StoryStyle::selectedLineWidth},
-        {"chart", "dotSize", &StoryStyle::dotSize},
-        {"chart", "selectedDotSize", &StoryStyle::selectedDotSize},
-        {"chart", "dotHit", &StoryStyle::dotHit},
-        {"chart", "columnWidth", &StoryStyle::columnWidth},
         {"chart", "labelFont", &StoryStyle::labelFont},
         {"chart", "legendFont", &StoryStyle::legendFont},
         {"chart", "swatch", &StoryStyle::swatch},
@@ -56,21 +40,55 @@ StoryStyle StoryStyle::Read() {
         {"panel", "cardButton", &StoryStyle::cardButton},
     };
     for (const auto& n : numbers) s.*n.field = r.Number(n.section, n.member);
+    const struct {
+        const char* member;
+        float StoryChart::Look::*field;
+    } chartNumbers[] = {
+        {"plotTop", &StoryChart::Look::plotTop},
+        {"plotHeight", &StoryChart::Look::plotHeight},
+        {"axisHeight", &StoryChart::Look::axisHeight},
+        {"laneHeight", &StoryChart::Look::laneHeight},
+        {"moneyAxisWidth", &StoryChart::Look::plotLeft},
+        {"statsAxisWidth", &StoryChart::Look::plotRight},
+        {"radius", &StoryChart::Look::radius},
+        {"lineWidth", &StoryChart::Look::lineWidth},
+        {"stepWidth", &StoryChart::Look::stepWidth},
+        {"gridWidth", &StoryChart::Look::gridWidth},
+        {"markLineWidth", &StoryChart::Look::markLineWidth},
+        {"selectedLineWidth", &StoryChart::Look::selectedLineWidth},
+        {"dotSize", &StoryChart::Look::dotSize},
+        {"selectedDotSize", &StoryChart::Look::selectedDotSize},
+        {"dotHit", &StoryChart::Look::dotHit},
+        {"columnWidth", &StoryChart::Look::columnWidth},
+    };
+    for (const auto& n : chartNumbers) s.chart.*n.field = r.Number("chart", n.member);
     // A column narrower than a pixel would make the lane's columns countless.
-    if (s.columnWidth < 8) throw platform::DataError(file, "chart", "\"columnWidth\" must be at least 8");
+    if (s.chart.columnWidth < 8) throw platform::DataError(file, "chart", "\"columnWidth\" must be at least 8");
     const struct {
         const char* member;
         platform::Color StoryStyle::*field;
     } colours[] = {
-        {"background", &StoryStyle::background}, {"plot", &StoryStyle::plot},
-        {"grid", &StoryStyle::grid},             {"axisText", &StoryStyle::axisText},
-        {"caption", &StoryStyle::caption},       {"money", &StoryStyle::money},
-        {"health", &StoryStyle::health},         {"mood", &StoryStyle::mood},
-        {"career", &StoryStyle::career},         {"markLine", &StoryStyle::markLine},
-        {"selected", &StoryStyle::selected},     {"panelCard", &StoryStyle::panelCard},
+        {"axisText", &StoryStyle::axisText},
+        {"caption", &StoryStyle::caption},
+        {"panelCard", &StoryStyle::panelCard},
     };
     for (const auto& c : colours) s.*c.field = r.Colour(c.member);
-    for (std::size_t i = 0; i < MarkColours.size(); ++i) s.marks[i] = r.Colour(MarkColours[i]);
+    const struct {
+        const char* member;
+        platform::Color StoryChart::Look::*field;
+    } chartColours[] = {
+        {"background", &StoryChart::Look::background},
+        {"plot", &StoryChart::Look::plot},
+        {"grid", &StoryChart::Look::grid},
+        {"money", &StoryChart::Look::money},
+        {"health", &StoryChart::Look::health},
+        {"mood", &StoryChart::Look::mood},
+        {"career", &StoryChart::Look::career},
+        {"markLine", &StoryChart::Look::markLine},
+        {"selected", &StoryChart::Look::selected},
+    };
+    for (const auto& c : chartColours) s.chart.*c.field = r.Colour(c.member);
+    for (const char* mark : MarkColours) s.chart.marks.push_back(r.Colour(mark));
     return s;
 }
 
