@@ -3,7 +3,8 @@
 # each for a while on a corpus seeded from the game's own files.
 #   tools/fuzz.sh [--seconds S] [--parallel N] [--build-only] [TARGET...]
 # S: seconds for each target (default 60); N: targets run at once (default 4);
-# TARGET: script json catalogue texts styles store stored_value mobile_chat (default all).
+# TARGET: script json catalogue texts styles store stored_value mobile_chat legacy_store
+# (default all).
 # The corpora grow in build-fuzz/corpus/<target>/ from run to run; a finding is
 # written to build-fuzz/findings/<target>/ and makes the script fail.
 set -euo pipefail
@@ -21,7 +22,7 @@ while [ $# -gt 0 ]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-[ ${#targets[@]} -gt 0 ] || targets=(script json catalogue texts styles store stored_value mobile_chat)
+[ ${#targets[@]} -gt 0 ] || targets=(script json catalogue texts styles store stored_value mobile_chat legacy_store)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
@@ -37,6 +38,7 @@ seed() {
     script) cp tests/scripts/*.txt "$dir/" ;;
     json) find data -name '*.json' -exec cp --backup=numbered {} "$dir/" \; ;;
     mobile_chat) cp fuzz/corpus/mobile_chat/* "$dir/" ;;
+    legacy_store) python3 tools/legacy_fixture.py seeds "$dir" ;;
     *) COINSPIRE_FUZZ_SEEDS="$dir" "$out/fuzz/fuzz_$target" >/dev/null 2>&1 ;;
   esac
 }
