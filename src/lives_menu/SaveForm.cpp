@@ -109,7 +109,8 @@ void SaveForm::Load() {
 
 void SaveForm::ShowTexts() {
     SetText(Name, playerName);
-    SetText(Age, std::to_string(age));
+    // Nothing of an unreadable life is known, its age neither.
+    SetText(Age, isUnreadable ? "?" : std::to_string(age));
     if (isRevivalable) {
         SetText(Money, F::GetString(money));
         SetText(Health, WholeNumber(health));

@@ -26,12 +26,12 @@ TEST_F(LegacyMenuTest, EveryOldLifeIsListedAndTheUnreadableOneCannotBePlayed) {
     EXPECT_TRUE(torn->UnreadableGO->ActiveSelf());
     EXPECT_FALSE(torn->ContinueGO->ActiveSelf()) << "no way to play it";
     EXPECT_FALSE(torn->ArhiveGO->ActiveSelf());
-    EXPECT_EQ(torn->Name->text, "A life from the earlier version");
+    EXPECT_EQ(torn->Name->text, "An older life");
     EXPECT_FALSE(CardOf(*menu, 0)->UnreadableGO->ActiveSelf());
 
     LocalizationController::CurrentLanguage(Language::ru);
     menu->SetField(Menu::FieldContinue);
-    EXPECT_EQ(torn->Name->text, "Жизнь из прежней версии");
+    EXPECT_EQ(torn->Name->text, "Прежняя жизнь");
 }
 
 }  // namespace
