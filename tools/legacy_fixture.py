@@ -133,7 +133,8 @@ def full_life():
         healthDateLastUse=[date(2031, 1, 30, 9, 0, 0)] + [date()] * 5,
         moodDateLastUse=[date()] * 5 + [date(2031, 2, 1, 18, 45, 0)],
         lastEventDate=date(2031, 1, 20), dayEventCooldown=7,
-        MobileUserSaves=[contact(n) for n in range(3)],
+        # The fourth chat is of a part the game no longer has.
+        MobileUserSaves=[contact(n) for n in range(3)] + [mobile_user_save(from_part=2)],
         currentClothIndex=3, currentCarIndex=2, currentHomeIndex=4, currentFoodIndex=1,
         currentFamilyIndex=0, currentWorkIndex=2, currentWorkAdditionalIndex=1,
         currentStudyIndex1=2, currentStudyIndex2=-1, currentCatStatus=True, workMaxPower=3,

@@ -186,8 +186,15 @@ void LegacyMigration::WritePhone(const SaveData& data, int oldIndex, int saveInd
     const std::size_t contacts = std::min<std::size_t>(data.MobileUserSaves.size(),
                                                        LegacyKeys::ContactCount);
     for (std::size_t p = 0; p < contacts; ++p) {
-        SaveManager::SaveMobileUser(LegacyKeys::ContactKey(static_cast<int>(p)),
-                                    data.MobileUserSaves[p].ToJson(), saveIndex);
+        const LegacyContact& contact = data.MobileUserSaves[p];
+        const std::string key = LegacyKeys::ContactKey(static_cast<int>(p));
+        if (contact.save) {
+            SaveManager::SaveMobileUser(key, contact.save->ToJson(), saveIndex);
+        } else {
+            DebugLog::Warning(OldSlotName(oldIndex) + ": the chat with " + key +
+                              " cannot be read (" + contact.problem +
+                              "); it starts afresh and stays only in the old text");
+        }
     }
     if (data.MobileUserSaves.size() > contacts) {
         DebugLog::Warning(OldSlotName(oldIndex) + " has " +

@@ -15,16 +15,15 @@ constexpr int OldFirstCourseFinished = 5;
 constexpr int MaxGoalState = 3;
 constexpr int MaxAgeYears = 1000;
 
-void ReadContacts(const LegacyRecordReader& record, std::vector<MobileUserSave>& out) {
+// Read as the phone reads a stored chat. One it cannot read costs that
+// contact, not the life.
+void ReadContacts(const LegacyRecordReader& record, std::vector<LegacyContact>& out) {
     const auto* list = record.List("MobileUserSaves", SaveData::MaxContacts);
     if (list == nullptr) return;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        std::string problem;
-        auto contact = MobileUserSave::Parse((*list)[i].dump(), problem);
-        if (!contact) {
-            throw LegacyRecordReader::Bad{"\"MobileUserSaves[" + std::to_string(i) + "]\": " + problem};
-        }
-        out.push_back(std::move(*contact));
+    for (const auto& entry : *list) {
+        LegacyContact contact;
+        contact.save = MobileUserSave::Parse(entry.dump(), contact.problem);
+        out.push_back(std::move(contact));
     }
 }
 

@@ -13,6 +13,13 @@
 class LegacyRecordReader;
 struct SaveDataOLD;
 
+// One phone contact of an old life: none, with the reason, when the phone
+// could not read it; the others keep their places.
+struct LegacyContact {
+    std::optional<MobileUserSave> save;
+    std::string problem;
+};
+
 // One life as the older version kept it: one JSON text per save slot. Read
 // once, by the conversion to the present keys; never written.
 struct SaveData {
@@ -56,7 +63,7 @@ struct SaveData {
     std::vector<platform::DateTime> moodDateLastUse;
     platform::DateTime lastEventDate;
     int dayEventCooldown = 0;
-    std::vector<MobileUserSave> MobileUserSaves;
+    std::vector<LegacyContact> MobileUserSaves;
     int currentClothIndex = -1;
     int currentCarIndex = -1;
     int currentHomeIndex = -1;

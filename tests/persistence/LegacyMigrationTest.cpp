@@ -176,6 +176,8 @@ TEST_F(LegacyMigrationTest, AFullLifeIsWrittenFieldByFieldUnderItsOwnIndex) {
     EXPECT_EQ(MobileUserSave::Parse(store_.GetString(Key(0, "Mobile user Mike"), ""), problem)
                   ->Story[0].money, 10);
     EXPECT_FALSE(store_.HasKey(Key(0, "Mobile user Doctor")));
+    EXPECT_EQ(legacytest::LogLinesWith("Old save 0: the chat with Doctor cannot be read"), 1)
+        << "a chat the phone cannot read costs that chat, not the life";
 }
 
 struct LifeCase {
@@ -245,6 +247,16 @@ TEST_F(LegacyMigrationTest, ASlotThatCannotBeReadIsKeptListedAndLogged) {
     EXPECT_EQ(KeysOfSave(7), std::vector<std::string>{Key(7, "Available")});
     EXPECT_FALSE(SaveManager::LoadAvailable(7));
     EXPECT_EQ(legacytest::LogLinesWith("Old save 7"), 1);
+}
+
+TEST_F(LegacyMigrationTest, ADailyRecordThatCannotBeReadStartsTheCalendarAfresh) {
+    store_.SetString("Saves count", "1");
+    store_.SetString("Save 0", R"({"playerName":"A"})");
+    store_.SetString("DailySave 0", R"({"day":"three"})");
+    SaveManager::CheckSaveVersion();
+    EXPECT_EQ(SaveManager::LoadPlayerName(0), "A");
+    EXPECT_EQ(SaveManager::LoadDailyDayNumber(-1, 0), 0);
+    EXPECT_EQ(legacytest::LogLinesWith("daily rewards of old save 0 cannot be read"), 1);
 }
 
 TEST_F(LegacyMigrationTest, ContactsPastTheGamesFifteenStayInTheOldTextOnly) {

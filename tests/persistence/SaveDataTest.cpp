@@ -76,8 +76,6 @@ TEST(SaveDataTest, DamagedTextsGiveNoRecordAndSayWhy) {
         {"a 30th of February", R"({"dateCurrent":{"Y":2001,"M":2,"D":30}})", "dateCurrent.D"},
         {"a date that is not a record", R"({"healthDateLastUse":[5]})", "healthDateLastUse[0]"},
         {"a list past the bound", R"({"workExps":[)" + Repeat("1", 1001) + "]}", "workExps"},
-        {"a contact the phone cannot read", R"({"MobileUserSaves":[{"Story":5}]})",
-         "MobileUserSaves[0]"},
         {"more contacts than any store held",
          R"({"MobileUserSaves":[)" + Repeat("{}", 65) + "]}", "MobileUserSaves"},
         {"a name too long", R"({"playerName":")" + std::string(2000, 'x') + R"("})", "playerName"},
@@ -91,6 +89,19 @@ TEST(SaveDataTest, DamagedTextsGiveNoRecordAndSayWhy) {
         EXPECT_FALSE(problem.empty());
         EXPECT_NE(problem.find(c.problemHas), std::string::npos) << problem;
     }
+}
+
+TEST(SaveDataTest, AContactThePhoneCannotReadKeepsItsPlaceAndTheLifeReads) {
+    std::string problem;
+    const auto data = SaveData::Parse(
+        R"({"MobileUserSaves":[{"Story":5},{"Story":[],"lastEventDates":[],"isEventActive":[],)"
+        R"("wasEventHappeneds":[],"fromPart":0}]})",
+        problem);
+    ASSERT_TRUE(data) << problem;
+    ASSERT_EQ(data->MobileUserSaves.size(), 2u);
+    EXPECT_FALSE(data->MobileUserSaves[0].save);
+    EXPECT_NE(data->MobileUserSaves[0].problem.find("Story"), std::string::npos);
+    EXPECT_TRUE(data->MobileUserSaves[1].save);
 }
 
 TEST(SaveDataTest, TheDailyRecordReadsItsDayAndDate) {
