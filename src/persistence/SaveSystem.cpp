@@ -9,16 +9,10 @@
 
 using platform::Prefs;
 
-namespace {
-
-std::string Key(std::string_view key) { return std::string(key); }
-
-}  // namespace
-
-bool SaveSystem::HasOldSave() { return Prefs::HasKey(Key(SavesCountKey)); }
+bool SaveSystem::HasOldSave() { return Prefs::HasKey(std::string(SavesCountKey)); }
 
 std::optional<int> SaveSystem::StoredCount() {
-    const auto value = Prefs::Get(Key(SavesCountKey));
+    const auto value = Prefs::Get(std::string(SavesCountKey));
     if (!value) return 0;
     if (const int* number = std::get_if<int>(&*value)) return *number;
     const std::string* text = std::get_if<std::string>(&*value);
@@ -103,6 +97,6 @@ DailySaveData SaveSystem::LoadDaily(int saveIndex) {
 
 void SaveSystem::DeleteOldVersion() {
     const std::optional<int> stored = StoredCount();
-    Prefs::SetInt(Key(SavesCountReservKey), stored ? *stored : SlotsPresent());
-    Prefs::DeleteKey(Key(SavesCountKey));
+    Prefs::SetInt(std::string(SavesCountReservKey), stored ? *stored : SlotsPresent());
+    Prefs::DeleteKey(std::string(SavesCountKey));
 }
