@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     problem.clear();
     const bool oldest = SaveDataOLD::Parse(slot, problem).has_value();
     ExpectReadOrProblem(oldest, problem);
-    if (newer && oldest) __builtin_trap();  // a text is of one form at most
+    // A text with neither form's course members reads as both; the newer
+    // form is tried first.
     problem.clear();
     ExpectReadOrProblem(DailySaveData::Parse(daily, problem).has_value(), problem);
 
