@@ -51,19 +51,25 @@ int SaveSystem::SlotCount() {
 SaveSystem::Slot SaveSystem::LoadSlot(int index) {
     Slot slot;
     slot.index = index;
-    const std::string text = Prefs::GetString(SlotKey(index), "");
-    if (text.empty()) {
-        slot.problem = Prefs::HasKey(SlotKey(index)) ? "its text is empty" : "it has no text";
+    const auto stored = Prefs::Get(SlotKey(index));
+    const std::string* text = stored ? std::get_if<std::string>(&*stored) : nullptr;
+    if (stored && text == nullptr) {
+        slot.state = Slot::State::Unreadable;
+        slot.problem = "it holds a number, not a text";
+        return slot;
+    }
+    if (text == nullptr || text->empty()) {
+        slot.problem = stored ? "its text is empty" : "it has no text";
         return slot;
     }
     std::string problem;
-    if (auto data = SaveData::Parse(text, problem)) {
+    if (auto data = SaveData::Parse(*text, problem)) {
         slot.state = Slot::State::Read;
         slot.data = std::move(*data);
         return slot;
     }
     std::string oldProblem;
-    if (auto old = SaveDataOLD::Parse(text, oldProblem)) {
+    if (auto old = SaveDataOLD::Parse(*text, oldProblem)) {
         slot.state = Slot::State::Read;
         slot.data = SaveData(*old);
         return slot;

@@ -249,6 +249,14 @@ TEST_F(LegacyMigrationTest, ASlotThatCannotBeReadIsKeptListedAndLogged) {
     EXPECT_EQ(legacytest::LogLinesWith("Old save 7"), 1);
 }
 
+TEST_F(LegacyMigrationTest, ASlotHoldingANumberIsKeptAndListedAsUnreadable) {
+    store_.SetString("Saves count", "1");
+    store_.SetInt("Save 0", 5);
+    SaveManager::CheckSaveVersion();
+    EXPECT_TRUE(SaveManager::LoadUnreadable(0));
+    EXPECT_EQ(store_.GetInt("Save 0", 0), 5);
+}
+
 TEST_F(LegacyMigrationTest, ADailyRecordThatCannotBeReadStartsTheCalendarAfresh) {
     store_.SetString("Saves count", "1");
     store_.SetString("Save 0", R"({"playerName":"A"})");
