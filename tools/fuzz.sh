@@ -4,7 +4,7 @@
 #   tools/fuzz.sh [--seconds S] [--parallel N] [--build-only] [TARGET...]
 # S: seconds for each target (default 60); N: targets run at once (default 4);
 # TARGET: script json catalogue texts styles store stored_value mobile_chat
-# analytics_batch (default all).
+# analytics_batch legacy_store (default all).
 # The corpora grow in build-fuzz/corpus/<target>/ from run to run; a finding is
 # written to build-fuzz/findings/<target>/ and makes the script fail.
 set -euo pipefail
@@ -22,7 +22,8 @@ while [ $# -gt 0 ]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-[ ${#targets[@]} -gt 0 ] || targets=(script json catalogue texts styles store stored_value mobile_chat analytics_batch)
+[ ${#targets[@]} -gt 0 ] || targets=(script json catalogue texts styles store stored_value mobile_chat analytics_batch
+  legacy_store)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
@@ -38,6 +39,7 @@ seed() {
     script) cp tests/scripts/*.txt "$dir/" ;;
     json) find data -name '*.json' -exec cp --backup=numbered {} "$dir/" \; ;;
     mobile_chat|analytics_batch) cp fuzz/corpus/"$target"/* "$dir/" ;;
+    legacy_store) python3 tools/legacy_fixture.py seeds "$dir" ;;
     *) COINSPIRE_FUZZ_SEEDS="$dir" "$out/fuzz/fuzz_$target" >/dev/null 2>&1 ;;
   esac
 }

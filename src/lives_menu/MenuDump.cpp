@@ -30,7 +30,9 @@ Json Card(const SaveForm& card) {
               {"name", card.playerName},
               {"age", card.age},
               {"won", card.isWin},
-              {"death_type", static_cast<int>(card.DeathType)}};
+              {"death_type", static_cast<int>(card.DeathType)},
+              {"unreadable", card.isUnreadable}};
+    if (card.isUnreadable) return json;
     if (card.isRevivalable) {
         json["money"] = Shown(card.Money);
         json["health"] = Shown(card.Health);

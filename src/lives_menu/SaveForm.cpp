@@ -61,14 +61,16 @@ void SaveForm::Initiate(int index) {
     if (isWin) {
         if (platform::Image* plate = Plashka.Get()) plate->color = WinSprite;
     }
-    if (ContinueGO) ContinueGO->SetActive(isRevivalable);
-    if (ArhiveGO) ArhiveGO->SetActive(!isRevivalable);
+    if (ContinueGO) ContinueGO->SetActive(isRevivalable && !isUnreadable);
+    if (ArhiveGO) ArhiveGO->SetActive(!isRevivalable && !isUnreadable);
+    if (UnreadableGO) UnreadableGO->SetActive(isUnreadable);
     SetSprites();
     ShowTexts();
 }
 
 void SaveForm::Load() {
     isAvailable = SaveManager::LoadAvailable(saveIndex);
+    isUnreadable = SaveManager::LoadUnreadable(saveIndex);
     isRevivalable = SaveManager::LoadRevivalable(saveIndex);
     isDead = SaveManager::IsDead(saveIndex);
     isWin = SaveManager::IsWin(saveIndex);
@@ -102,11 +104,13 @@ void SaveForm::Load() {
     if (SaveManager::LoadPlayerNameIsKey(saveIndex)) {
         playerName = LocalizationController::GetText(playerName, LocalizeType::Names);
     }
+    if (isUnreadable) playerName = LocalizationController::GetText("MenuUnreadableName");
 }
 
 void SaveForm::ShowTexts() {
     SetText(Name, playerName);
-    SetText(Age, std::to_string(age));
+    // Nothing of an unreadable life is known, its age neither.
+    SetText(Age, isUnreadable ? "?" : std::to_string(age));
     if (isRevivalable) {
         SetText(Money, F::GetString(money));
         SetText(Health, WholeNumber(health));
@@ -120,6 +124,13 @@ void SaveForm::ShowTexts() {
 void SaveForm::SetSprites() {
     const ArtPictures& art = *ArtController::Instance();
     SetPicture(HeadImage, ArtController::GetHead(age, health, mood, false));
+    if (isUnreadable) {
+        // Nothing of the life is known: its notice stands where the things would.
+        for (const auto* image : {&ClothImage, &CarImage, &HomeImage, &FamilyImage, &CatImage, &DogImage}) {
+            SetPicture(*image, "", false);
+        }
+        return;
+    }
     SetPicture(ClothImage, SpriteOr(ItemType::Cloth, CurrentClothIndex, art.Cloth0));
     SetItemOrHide(CarImage, ItemType::Car, CurrentCarIndex);
     SetPicture(HomeImage, SpriteOr(ItemType::Home, CurrentHomeIndex, art.Home0));

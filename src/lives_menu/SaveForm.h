@@ -29,6 +29,8 @@ public:
     // The faces of a life that goes on and of a finished one.
     platform::Weak<platform::GameObject> ContinueGO;
     platform::Weak<platform::GameObject> ArhiveGO;
+    // The face of a life of the older format that could not be read.
+    platform::Weak<platform::GameObject> UnreadableGO;
     platform::Weak<platform::Image> HeadImage;
     platform::Weak<platform::Image> ClothImage;
     platform::Weak<platform::Image> CarImage;
@@ -45,6 +47,7 @@ public:
     bool isRevivalable = true;
     bool isDead = false;
     bool isWin = false;
+    bool isUnreadable = false;
     std::int64_t money = 0;
     float health = 0;
     float mood = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/log/DebugLog.h"
+#include "persistence/LegacyMigration.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/StoredValue.h"
 #include "platform/time/DeviceClock.h"
@@ -66,13 +66,13 @@ std::vector<int> SaveManager::SaveIndices() {
     return indices;
 }
 
+// A version other than the missing one is left as it is: a store marked by
+// a later scheme is not ours to downgrade.
 void SaveManager::CheckSaveVersion() {
     const std::string versionKey(SaveVersionKey);
-    if (LoadString(versionKey, "?") == CurrentSaveVersion) return;
-    if (Prefs::HasKey(std::string(LegacySavesCountKey))) {
-        platform::DebugLog::Warning("Lives of an older save format are kept unconverted");
-        return;
-    }
+    if (LoadString(versionKey, "?") != "?") return;
+    const Prefs::Batch conversion;
+    LegacyMigration::Run();
     SaveString(versionKey, std::string(CurrentSaveVersion));
 }
 
@@ -196,6 +196,12 @@ void SaveManager::SaveAvailable(bool available, int saveIndex) {
     SaveBool(Key(saveIndex, "Available"), available);
 }
 bool SaveManager::LoadAvailable(int saveIndex) { return LoadBool(Key(saveIndex, "Available"), true); }
+void SaveManager::SaveUnreadable(bool unreadable, int saveIndex) {
+    SaveBool(Key(saveIndex, "Unreadable"), unreadable);
+}
+bool SaveManager::LoadUnreadable(int saveIndex) {
+    return LoadBool(Key(saveIndex, "Unreadable"), false);
+}
 void SaveManager::SaveTutorEnabled(bool enabled, int saveIndex) {
     SaveBool(Key(saveIndex, "Tutor enabled"), enabled);
 }

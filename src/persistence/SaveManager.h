@@ -38,12 +38,10 @@ public:
     // The index a key of a life belongs to, if it is one.
     static std::optional<int> SaveIndexOf(std::string_view key);
     static std::string GetSaveKey(int save);
-    // Run each time the menu opens. A store with no lives of the older format
-    // is marked current; one that has them is left as it is, so nothing of
-    // them is lost before their conversion runs.
+    // Run each time the menu opens: converts a store of the older format
+    // once, all of it in one transaction, and marks the store current.
     static void CheckSaveVersion();
     static constexpr std::string_view CurrentSaveVersion = "001";
-    static constexpr std::string_view LegacySavesCountKey = "Saves count";
     // Midnight of the first day of the device clock's current month.
     static platform::DateTime GetDateOfFirstDay();
 
@@ -96,6 +94,9 @@ public:
     static bool LoadRevivalable(int saveIndex = -1);
     static void SaveAvailable(bool available, int saveIndex = -1);
     static bool LoadAvailable(int saveIndex = -1);
+    // A life of the older format whose text could not be read: listed, never played.
+    static void SaveUnreadable(bool unreadable, int saveIndex = -1);
+    static bool LoadUnreadable(int saveIndex = -1);
     // Missing, it is on for an index below 1 as passed (save 0, or -1 for the current life).
     static void SaveTutorEnabled(bool enabled, int saveIndex = -1);
     static bool LoadTutorEnabled(int saveIndex = -1);

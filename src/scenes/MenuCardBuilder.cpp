@@ -123,6 +123,12 @@ void MenuCardBuilder::Build(GameObject& root, Weak<GameObject> loading) {
     epitaphLabel->minFontSize = 28;
     card->ArhiveGO = finished;
 
+    GameObject* unreadable = Face(&root, "Unreadable");
+    Text* notice = MenuUi::KeyLabel(unreadable, "Notice", "MenuUnreadableText", 36, Palette::Mist());
+    notice->align = HAlign::Left;
+    MenuUi::Place(&notice->gameObject(), TextLeft, 165, Width - TextLeft - Margin, 230);
+    card->UnreadableGO = unreadable;
+
     card->ClothImage = ItemPicture(&root, "Cloth", 0);
     card->CarImage = ItemPicture(&root, "Car", 1);
     card->HomeImage = ItemPicture(&root, "Home", 2);

@@ -202,15 +202,4 @@ TEST_F(SaveManagerTest, BoostsOutliveAChangeOfLife) {
     EXPECT_EQ(SaveManager::LoadPlayerWorkTime(1), DateTime(2027, 1, 1));
 }
 
-TEST_F(SaveManagerTest, TheVersionIsMarkedOnlyWhenNoOlderLivesWait) {
-    SaveManager::CheckSaveVersion();
-    EXPECT_EQ(store_.GetString("Save version", "?"), "001");
-
-    store_.DeleteAll();
-    store_.SetString("Saves count", "2");
-    SaveManager::CheckSaveVersion();
-    EXPECT_EQ(store_.GetString("Save version", "?"), "?");
-    EXPECT_EQ(store_.GetString("Saves count", ""), "2");
-}
-
 }  // namespace

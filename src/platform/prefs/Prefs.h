@@ -33,8 +33,24 @@ public:
     static void DeleteKey(const std::string& key) { Current().DeleteKey(key); }
     static void DeleteAll() { Current().DeleteAll(); }
     static void ForEach(const PrefStore::Visitor& visit) { Current().ForEach(visit); }
-    static void Commit() { Current().Commit(); }
-    static void Flush() { Current().Flush(); }
+    // Held off while a batch is open: the batch commits once when it closes.
+    static void Commit();
+    static void Flush();
+
+    // Changes that must reach the disk all together or not at all. What was
+    // changed before the batch is committed on its own first, so the batch's
+    // changes are one transaction of their own when it closes. Batches nest.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+    static bool InBatch() { return batchDepth > 0; }
+
+private:
+    static inline int batchDepth = 0;
 };
 
 }  // namespace platform
