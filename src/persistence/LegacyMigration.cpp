@@ -4,6 +4,9 @@
 #include <cmath>
 #include <functional>
 
+#include "economy/Catalogue.h"
+#include "economy/ItemsController.h"
+#include "economy/Work.h"
 #include "persistence/LegacyKeys.h"
 #include "persistence/SaveManager.h"
 #include "platform/log/DebugLog.h"
@@ -13,6 +16,18 @@ using platform::DateTime;
 using platform::DebugLog;
 
 namespace {
+
+// A work's place in the earlier version's list names it; today's list may
+// hold it elsewhere (side gigs were added between the sections).
+int PresentIndex(const std::vector<Work*>& works, std::string (*oldKey)(int), int oldPosition) {
+    if (oldPosition < 0) return oldPosition;
+    const std::string key = oldKey(oldPosition);
+    for (std::size_t i = 0; i < works.size(); ++i) {
+        if (works[i]->CommonKey() == key) return static_cast<int>(i);
+    }
+    platform::DebugLog::Warning("An old life's work " + key + " is not in the catalogue: none is kept");
+    return -1;
+}
 
 // Seconds of a boost beyond this are damage; the boosts last hours.
 constexpr double MaxBoostSeconds = 10.0 * 366 * 24 * 3600;
@@ -135,8 +150,13 @@ void LegacyMigration::WriteChoices(const SaveData& data, int saveIndex) {
     SaveManager::SaveCurrentIndex(ItemType::Family, data.currentFamilyIndex, saveIndex);
     SaveManager::SaveCurrentIndex(ItemType::Cat, data.currentCatStatus ? 1 : -1, saveIndex);
     SaveManager::SaveCurrentIndex(ItemType::Dog, data.currentDogStatus ? 1 : -1, saveIndex);
-    SaveManager::SaveCurrentIndex("Work", data.currentWorkIndex, saveIndex);
-    SaveManager::SaveCurrentIndex("WorkAdditional", data.currentWorkAdditionalIndex, saveIndex);
+    const Catalogue& catalogue = ItemsController::LoadedCatalogue();
+    SaveManager::SaveCurrentIndex(
+        "Work", PresentIndex(catalogue.Works, LegacyKeys::WorkKey, data.currentWorkIndex), saveIndex);
+    SaveManager::SaveCurrentIndex(
+        "WorkAdditional",
+        PresentIndex(catalogue.WorksAdditional, LegacyKeys::WorkAdditionalKey, data.currentWorkAdditionalIndex),
+        saveIndex);
     SaveManager::SaveCurrentIndex("Study1", data.currentStudyIndex1, saveIndex);
     SaveManager::SaveCurrentIndex("Study2", data.currentStudyIndex2, saveIndex);
 }

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/Catalogue.h"
+#include "economy/ItemsController.h"
+#include "economy/Work.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSystem.h"
 #include "phone/MobileUserSave.h"
@@ -295,6 +298,32 @@ TEST_F(LegacyMigrationTest, OldLivesFollowLivesOfThePresentSchemeInsteadOfOverwr
     EXPECT_EQ(SaveManager::LoadDeathType(2 + 3), DeathType::Win);
     EXPECT_TRUE(SaveManager::LoadUnreadable(2 + 6));
     EXPECT_EQ(SaveManager::SavesCount(), 2 + 9);
+}
+
+// The earlier version had fewer side gigs: its position names a gig, which
+// today's list may hold at another place.
+TEST_F(LegacyMigrationTest, TheCurrentWorksAreFoundByTheKeyTheirOldPlaceNames) {
+    const struct {
+        int oldMain, oldAdditional;
+        const char *mainKey, *additionalKey;
+    } cases[] = {{2, 1, "Work103", "Work112"}, {12, 4, "Work302", "Work511"}, {40, 9, "Work705", "Work611"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.additionalKey);
+        store_.DeleteAll();
+        legacytest::LoadOldStore(store_);
+        nlohmann::json slot = nlohmann::json::parse(store_.GetString("Save 0", ""));
+        slot["currentWorkIndex"] = c.oldMain;
+        slot["currentWorkAdditionalIndex"] = c.oldAdditional;
+        store_.SetString("Save 0", slot.dump());
+        SaveManager::CheckSaveVersion();
+        const Catalogue& catalogue = ItemsController::LoadedCatalogue();
+        const int main = store_.GetInt(Key(0, "Current index Work"), -2);
+        const int additional = store_.GetInt(Key(0, "Current index WorkAdditional"), -2);
+        ASSERT_GE(main, 0);
+        ASSERT_GE(additional, 0);
+        EXPECT_EQ(catalogue.Works[main]->CommonKey(), c.mainKey);
+        EXPECT_EQ(catalogue.WorksAdditional[additional]->CommonKey(), c.additionalKey);
+    }
 }
 
 struct CountCase {
