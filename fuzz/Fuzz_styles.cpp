@@ -10,12 +10,13 @@
 #include "scenes/DebugConsoleStyle.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
+#include "scenes/Palette.h"
 #include "scenes/StoryStyle.h"
 
 namespace {
 
 const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json", "ui/debug_console.json",
-                           "ui/story.json", "art/registry.json", "services.sample.json"};
+                           "ui/story.json", "ui/palette.json", "art/registry.json", "services.sample.json"};
 
 void Read(const std::filesystem::path& file) {
     const auto name = file.filename();
@@ -27,6 +28,8 @@ void Read(const std::filesystem::path& file) {
         DebugConsoleStyle::Read();
     } else if (name == "story.json") {
         StoryStyle::Read();
+    } else if (name == "palette.json") {
+        Palette::Read();
     } else if (name == "registry.json") {
         ArtController::LoadRegistry(file);
     } else {

@@ -11,6 +11,7 @@
 #include "scenes/DebugConsoleStyle.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
+#include "scenes/Palette.h"
 #include "scenes/PromoStyle.h"
 #include "services/promo/PromoConfig.h"
 #include "services/push/PushNotificationConfig.h"
@@ -27,6 +28,7 @@ void GameData::LoadAll() {
     LifeTuning::Load();
     PhoneData::Load();
     CasinoTuning::Load();
+    Palette::Get();
     GameScreenStyle::Get();
     ItemFormStyle::Get();
     DebugConsoleStyle::Get();

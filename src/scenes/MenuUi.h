@@ -7,15 +7,16 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "scenes/Palette.h"
 
 // The pieces the lives menu's screens share: labels bound to text keys,
 // dimmed layers, scrolling lists and placement from the top-left.
 class MenuUi {
 public:
     // Card and panel colours of the menu.
-    static platform::Color Card() { return platform::Color::FromHex("#213D5A"); }
-    static platform::Color Cream() { return platform::Color::FromHex("#FFF4D6"); }
-    static platform::Color Ink() { return platform::Color::FromHex("#2B2118"); }
+    static platform::Color Card() { return Palette::Get().menuCard; }
+    static platform::Color Cream() { return Palette::Get().menuCream; }
+    static platform::Color Ink() { return Palette::Get().menuInk; }
 
     // Places an object at a rectangle of its parent given by top-left and size.
     static void Place(platform::GameObject* object, float x, float y, float w, float h);

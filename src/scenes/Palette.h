@@ -2,16 +2,48 @@
 
 #include "platform/render/Geometry.h"
 
-// The colours the screens share.
+// The colours the screens share, read once from data/ui/palette.json: the
+// game's own, the lives menu's cards and the casino's.
 struct Palette {
-    static platform::Color Night() { return platform::Color::FromHex("#14283C"); }
-    static platform::Color Deep() { return platform::Color::FromHex("#0E1E2E"); }
-    static platform::Color Gold() { return platform::Color::FromHex("#F4C542"); }
-    static platform::Color Mint() { return platform::Color::FromHex("#3FBF7F"); }
-    static platform::Color Slate() { return platform::Color::FromHex("#2E4A66"); }
-    static platform::Color Mist() { return platform::Color::FromHex("#C9D6E3"); }
-    static platform::Color Chip() { return platform::Color::FromHex("#1B3550"); }
-    static platform::Color Heart() { return platform::Color::FromHex("#E5566B"); }
-    static platform::Color Sky() { return platform::Color::FromHex("#5AB4E8"); }
-    static platform::Color Track() { return platform::Color::FromHex("#0A1622"); }
+    platform::Color night;
+    platform::Color deep;
+    platform::Color gold;
+    platform::Color mint;
+    platform::Color slate;
+    platform::Color mist;
+    platform::Color chip;
+    platform::Color heart;
+    platform::Color sky;
+    platform::Color track;
+    platform::Color menuCard;
+    platform::Color menuCream;
+    platform::Color menuInk;
+    platform::Color casinoGold;
+    platform::Color casinoDarkGold;
+    platform::Color casinoCrimson;
+    platform::Color casinoWine;
+    platform::Color casinoFelt;
+    platform::Color casinoDarkFelt;
+    platform::Color casinoWood;
+    platform::Color casinoDisplay;
+    platform::Color casinoCream;
+    platform::Color casinoRed;
+    platform::Color casinoBlack;
+    platform::Color casinoGreen;
+
+    // Loads once; a broken file throws a DataError naming it and the entry.
+    static const Palette& Get();
+    // Reads the file anew, throwing as Get does.
+    static Palette Read();
+
+    static platform::Color Night() { return Get().night; }
+    static platform::Color Deep() { return Get().deep; }
+    static platform::Color Gold() { return Get().gold; }
+    static platform::Color Mint() { return Get().mint; }
+    static platform::Color Slate() { return Get().slate; }
+    static platform::Color Mist() { return Get().mist; }
+    static platform::Color Chip() { return Get().chip; }
+    static platform::Color Heart() { return Get().heart; }
+    static platform::Color Sky() { return Get().sky; }
+    static platform::Color Track() { return Get().track; }
 };

@@ -1,7 +1,10 @@
 #include "platform/data/DataSections.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
+#include "platform/data/DataError.h"
 #include "platform/data/PictureFile.h"
 
 namespace platform {
@@ -9,6 +12,17 @@ namespace platform {
 Color DataSections::Colour(const char* member) const {
     const auto c = Within<4>("colors", member, 1);
     return {c[0], c[1], c[2], c[3]};
+}
+
+Color DataSections::HexColour(const char* entry, const char* member) const {
+    const auto text = Get<std::string>(entry, member);
+    const bool hex = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
+                     std::all_of(text.begin() + 1, text.end(),
+                                 [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+    if (!hex) {
+        throw DataError(file_, std::string(entry) + "." + member, "is not a colour written #RRGGBB or #RRGGBBAA");
+    }
+    return Color::FromHex(text.c_str());
 }
 
 std::string DataSections::Picture(const char* entry, const char* member) const {

@@ -36,6 +36,8 @@ public:
     template <std::size_t N>
     std::array<float, N> Numbers(const char* entry, const char* member) const;
     Color Colour(const char* member) const;
+    // A colour written "#RRGGBB" or "#RRGGBBAA".
+    Color HexColour(const char* entry, const char* member) const;
     // Paths of pictures in the art folder, checked as PictureFile does.
     std::string Picture(const char* entry, const char* member) const;
     template <std::size_t N>
