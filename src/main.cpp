@@ -8,6 +8,7 @@
 #include "economy/EconomyDump.h"
 #include "lives_menu/MenuDump.h"
 #include "minigames/CasinoDump.h"
+#include "tutorial/TutorDump.h"
 #include "persistence/SaveManager.h"
 #include "progression/ProgressionDump.h"
 #include "phone/MobileDump.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     ProgressionDump::Register();
     MobileDump::Register();
     CasinoDump::Register();
+    TutorDump::Register();
     platform::MediationService::SetScreenBuilder(&AdScreenBuilder::Build);
     // Sound is made off the start path, and not at all for a silent run.
     const platform::ClipWarmUp warmUp(parsed.options.headless ? std::vector<SoundBank::Clip>{}

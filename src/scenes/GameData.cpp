@@ -11,6 +11,8 @@
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
 #include "shell/LocalizationController.h"
+#include "scenes/TutorialStyle.h"
+#include "tutorial/TutorBook.h"
 
 void GameData::LoadAll() {
     LocalizationController::LoadTables();
@@ -24,4 +26,6 @@ void GameData::LoadAll() {
     CasinoTuning::Load();
     GameScreenStyle::Get();
     ItemFormStyle::Get();
+    TutorBook::Load();
+    TutorialStyle::Get();
 }

@@ -17,6 +17,8 @@
 #include "progression/GoalCatalogue.h"
 #include "screen/StudyFormLittle.h"
 #include "shell/LocalizationController.h"
+#include "tutorial/TutorBook.h"
+#include "tutorial/TutorController.h"
 
 namespace {
 
@@ -53,6 +55,8 @@ void GameReset::Run() {
     DebuffManager::UnloadDebuffs();
     GoalCatalogue::Unload();
     DailyData::Unload();
+    TutorBook::Unload();
+    TutorController::ResetClassState();
     SaveManager::CurrentSaveIndex(-1);
     WinChecker::needOpenSaveIndexAfterLoad = -1;
     AdsController::isAdAvailable = true;

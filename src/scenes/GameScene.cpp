@@ -30,6 +30,7 @@
 #include "scenes/SceneVeilBuilder.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/StatusPanelBuilder.h"
+#include "scenes/TutorialBuilder.h"
 #include "scenes/MenuUi.h"
 #include "scenes/UiBuilder.h"
 #include "shell/LocalizationController.h"
@@ -71,6 +72,7 @@ void GameScene::Build(Scene& scene) {
     PhrasesBuilder::BuildSpeech(canvas->Find("GameScreen/Pages/PageTabLife"));
     canvas->Find("GameScreen")->GetComponent<SubTab>()->phrazeController =
         PhrasesBuilder::BuildPhraze(canvas->Find("GameScreen/SubTabs/SubTabQuick/Content"));
+    GameObject* tutorialDim = TutorialBuilder::BuildDim(canvas);
     MessagePanelBuilder::Build(canvas);
     GameOver* gameOver = GameOverPanelBuilder::Build(canvas);
     gameOver->healthMoodSwitcher = QuickPanelBuilder::Build(GameOverPanelBuilder::QuickSlot(*gameOver));
@@ -80,6 +82,7 @@ void GameScene::Build(Scene& scene) {
     ProgressionBuilder::Build(canvas);
     AdScreenBuilder::BuildNoAdsNotice(canvas, *ads);
     BuildSaveFail(canvas);
+    TutorialBuilder::Build(canvas, tutorialDim);
     SettingsPanelBuilder::Build(scene);
     SceneVeilBuilder::Build(scene);
 }

@@ -12,6 +12,7 @@
 #include "screen/ItemFormBig.h"
 #include "screen/SubTab.h"
 #include "shell/Settings.h"
+#include "tutorial/TutorController.h"
 #include "ui/MainVisualFeature.h"
 
 namespace {
@@ -38,7 +39,9 @@ void CloseCasino() {
 }  // namespace
 
 // The settings panel takes the key itself while it is open.
-bool BackController::KeyIsOurs() { return !Settings::isActive() && !CasinoStake::AnySpinning(); }
+bool BackController::KeyIsOurs() {
+    return !Settings::isActive() && !CasinoStake::AnySpinning() && !TutorController::IsTutorialNow();
+}
 
 void BackController::Update() {
     if (platform::Input::BackKeyDown() && KeyIsOurs()) DoBack();

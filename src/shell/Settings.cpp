@@ -11,6 +11,7 @@
 #include "platform/widgets/Toggle.h"
 #include "shell/LocalizationController.h"
 #include "shell/SceneChangeManager.h"
+#include "tutorial/TutorController.h"
 
 using platform::Prefs;
 
@@ -166,7 +167,7 @@ void Settings::HideSetting() {
 }
 
 void Settings::Update() {
-    if (isActive() && platform::Input::BackKeyDown()) HideSetting();
+    if (isActive() && platform::Input::BackKeyDown() && !TutorController::IsTutorialNow()) HideSetting();
 }
 
 void Settings::ClickMenu() {
