@@ -185,7 +185,8 @@ void MessageController::Size(Text* text, Image* say, Sizes sizes) {
         box.SetSizeWithCurrentAnchors(false, text->PreferredHeight());
     } else {
         box.SetSizeWithCurrentAnchors(true, preferred + OneLinePadding);
-        box.SetSizeWithCurrentAnchors(false, OneLineHeight);
+        // A line of a large font is taller than the least height.
+        box.SetSizeWithCurrentAnchors(false, std::max(OneLineHeight, text->PreferredHeight()));
     }
     if (say == nullptr) return;
     const Vec2 textSize = box.Size();

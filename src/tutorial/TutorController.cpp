@@ -193,8 +193,18 @@ platform::Routine TutorController::RunC(Tutor* step) {
     SetDim(0);
     ShowBlockers(Tutor{});
     SetShown(TapGO, false);
-    SetShown(LightBlindGO, false);
-    co_await platform::WaitFor{StartRoutine(WaitsC(step))};
+    SubTab* subTab = SubTab::HasInstance() ? SubTab::Instance() : nullptr;
+    ItemFormBig* card = ItemFormBig::HasInstance() ? ItemFormBig::Instance() : nullptr;
+    SetShown(LightBlindGO, true);
+    if (step->needWaitSubHided && subTab != nullptr) {
+        co_await platform::WaitWhile{[subTab] { return subTab->isHiding; }};
+    } else if (step->needWaitSubShowed && subTab != nullptr) {
+        co_await platform::WaitWhile{[subTab] { return subTab->isShowing; }};
+    } else if (step->needWaitBigShowed && card != nullptr) {
+        co_await platform::WaitWhile{[card] { return card->isShowing; }};
+    } else if (step->timeWait > 0) {
+        co_await platform::WaitForSeconds{step->timeWait};
+    }
     SetShown(LightBlindGO, false);
     co_await platform::NextFrame{};
 
@@ -235,21 +245,6 @@ platform::Routine TutorController::RunC(Tutor* step) {
     if (step->isFinal) platform::Prefs::SetInt(TutorCompleteKey, 1);
     pendingStep_ = step->NextTutor;
     pendingShow_ = true;
-}
-
-platform::Routine TutorController::WaitsC(Tutor* step) {
-    SubTab* subTab = SubTab::HasInstance() ? SubTab::Instance() : nullptr;
-    ItemFormBig* card = ItemFormBig::HasInstance() ? ItemFormBig::Instance() : nullptr;
-    SetShown(LightBlindGO, true);
-    if (step->needWaitSubHided && subTab != nullptr) {
-        co_await platform::WaitWhile{[subTab] { return subTab->isHiding; }};
-    } else if (step->needWaitSubShowed && subTab != nullptr) {
-        co_await platform::WaitWhile{[subTab] { return subTab->isShowing; }};
-    } else if (step->needWaitBigShowed && card != nullptr) {
-        co_await platform::WaitWhile{[card] { return card->isShowing; }};
-    } else if (step->timeWait > 0) {
-        co_await platform::WaitForSeconds{step->timeWait};
-    }
 }
 
 void TutorController::Complete(Tutor& step) {

@@ -88,7 +88,6 @@ private:
     void ShowBlockers(const Tutor& step);
     void ShowLine(const Tutor& step, const std::string& key);
     platform::Routine RunC(Tutor* step);
-    platform::Routine WaitsC(Tutor* step);
 
     TutorBook book_;
     platform::RoutineHandle running_;
