@@ -9,11 +9,12 @@
 #include "platform/services/ServicesConfig.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
+#include "scenes/TutorialStyle.h"
 
 namespace {
 
 const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json", "art/registry.json",
-                           "services.sample.json"};
+                           "services.sample.json", "ui/tutorial.json"};
 
 void Read(const std::filesystem::path& file) {
     const auto name = file.filename();
@@ -21,6 +22,8 @@ void Read(const std::filesystem::path& file) {
         GameScreenStyle::Read();
     } else if (name == "item_forms.json") {
         ItemFormStyle::Read();
+    } else if (name == "tutorial.json") {
+        TutorialStyle::Read();
     } else if (name == "registry.json") {
         ArtController::LoadRegistry(file);
     } else {
