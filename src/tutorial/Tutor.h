@@ -31,8 +31,6 @@ struct Tutor {
     bool needTransparent = false;
     bool needFull = false;
     bool needPart = false;
-    // The layout's width-or-height balance for this step, when it sets one.
-    float layoutMatch = -1;
     TurorRT fullTurorRT;
     TurorRT partTurorRT;
     bool IsCompleted = false;

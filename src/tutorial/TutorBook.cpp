@@ -106,7 +106,6 @@ std::unique_ptr<Tutor> ReadStep(const Json& e, const Path& file, const std::stri
     if (t->tutorKey.size() > MaxKeyLength) throw DataError(file, name, "\"tutorKey\" is too long");
     t->phrazeKeys = Lines(e, file, name);
     t->timeWait = DataFile::GetInRangeOr<float>(e, "timeWait", 0, 0, TutorBook::MaxWait, file, name);
-    t->layoutMatch = DataFile::GetInRangeOr<float>(e, "layoutMatch", -1, -1, 1, file, name);
     for (const auto& action : DataFile::GetOr<std::vector<std::string>>(e, "actions", {}, file, name)) {
         t->stepEvent.push_back(Action(action, file, name));
     }

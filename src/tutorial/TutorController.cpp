@@ -86,6 +86,9 @@ void TutorController::OnEnable() {
     NeedShowTutor = SaveManager::LoadTutorEnabled();
     for (auto& step : book_.steps) step->IsCompleted = SaveManager::LoadTutorComplited(step->tutorSaveKey);
     KeepWhileEnabled(EventManager::DayChanged.Connect(this, [this] { CheckSlot(); }));
+    KeepWhileEnabled(LocalizationController::LanguageChanged.Connect(this, [this] {
+        if (tutorBuffer != nullptr && !lineKey_.empty()) ShowLine(*tutorBuffer, lineKey_);
+    }));
 }
 
 void TutorController::Start() {
@@ -149,7 +152,7 @@ void TutorController::ShowTutor(Tutor* step) {
         if (step != nullptr && step->isSlot && !OldEnoughForSlot()) step = nullptr;
         if (step == nullptr) break;
         if (step->needSkip || Learnt(*step)) {
-            Complete(*step);
+            Complete(*step, false);
             isActive = false;
             CloseMessage();
             step = step->needSkip && step->isSlot ? step->NextTutor : step->NextBigTutor;
@@ -237,7 +240,7 @@ platform::Routine TutorController::RunC(Tutor* step) {
     SetDim(0);
     SetShown(TapGO, false);
     ShowBlockers(Tutor{});
-    if (step->tutorToComplete != nullptr) Complete(*step->tutorToComplete);
+    if (step->tutorToComplete != nullptr) Complete(*step->tutorToComplete, true);
     TutorialStepComplete.Raise();
     SetShown(LightBlindGO, true);
     needNext = false;
@@ -247,8 +250,8 @@ platform::Routine TutorController::RunC(Tutor* step) {
     pendingShow_ = true;
 }
 
-void TutorController::Complete(Tutor& step) {
-    if (!step.IsCompleted && !step.tutorKey.empty()) TutorialComplete.Raise(step.tutorKey);
+void TutorController::Complete(Tutor& step, bool report) {
+    if (report && !step.IsCompleted && !step.tutorKey.empty()) TutorialComplete.Raise(step.tutorKey);
     step.IsCompleted = true;
     SaveManager::SaveTutorComplited(step.tutorSaveKey, true);
 }

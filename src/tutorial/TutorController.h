@@ -79,7 +79,8 @@ protected:
 
 private:
     bool Learnt(const Tutor& step) const;
-    void Complete(Tutor& step);
+    // Only a step finished by the player is reported; a skipped one is not.
+    void Complete(Tutor& step, bool report);
     void CloseMessage() const;
     void HideLayer();
     void SetDim(float alpha);

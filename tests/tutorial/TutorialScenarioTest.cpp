@@ -18,6 +18,7 @@
 #include "platform/widgets/UiSystem.h"
 #include "screen/SubTab.h"
 #include "screen/TabsController.h"
+#include "shell/LocalizationController.h"
 #include "tutorial/TutorFixture.h"
 
 using platform::DateTime;
@@ -73,10 +74,14 @@ TEST_F(TutorialScenarioTest, ALearntLessonSkipsItsChainAndIsSavedDone) {
         SaveManager::SavesCount(1);
         SaveDone(k.before);
         k.learn();
+        std::vector<std::string> reported;
+        auto listening = TutorController::TutorialComplete.Connect(
+            nullptr, [&reported](const std::string& key) { reported.push_back(key); });
         Open();
         Settle();
         EXPECT_TRUE(Saved(k.skipped));
         EXPECT_EQ(Step(), k.shown);
+        EXPECT_TRUE(reported.empty()) << "a skipped chain is no lesson taken";
     }
 }
 
@@ -140,6 +145,12 @@ TEST_F(TutorialScenarioTest, DuringAStepTheBackKeyOtherMessagesAndPhoneEventsWai
     Frames(1);
     EXPECT_EQ(Tutor().LineKey(), "TutorHello1");
     EXPECT_NE(MessageController::Instance()->MessageText->text, "Your boss is calling");
+    LocalizationController::CurrentLanguage(Language::ru);
+    Frames(1);
+    EXPECT_EQ(MessageController::Instance()->MessageText->text,
+              LocalizationController::GetText("TutorHello1", LocalizeType::Tutor))
+        << "the line follows the language";
+    EXPECT_NE(MessageController::Instance()->MessageText->text.find("Привет"), std::string::npos);
     MobileController* phone = MobileController::Instance();
     const DateTime due = phone->NextEventDate;
     ItemsController::Instance()->workMaxPower = phone->minWork;
