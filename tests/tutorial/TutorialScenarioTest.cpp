@@ -43,7 +43,15 @@ class TutorialScenarioTest : public TutorFixture {
 protected:
     static bool Saved(const std::string& key) { return SaveManager::LoadTutorComplited(key); }
     static int Tab() { return TabsController::Instance()->currentTab; }
-    static bool MessageShown() { return MessageController::Instance()->isActive(); }
+    // Opens the homes and presses the back key, which closes them unless it waits.
+    static bool BackLeavesAListOpen() {
+        SubTab::Instance()->Show(SubTab::Homes);
+        Settle();
+        platform::Input::PressBack();
+        Frames(1);
+        Settle();
+        return SubTab::Instance()->isActive();
+    }
 };
 
 // A lesson the life has already learnt is passed over: its chain is written
@@ -135,12 +143,7 @@ TEST_F(TutorialScenarioTest, DuringAStepTheBackKeyOtherMessagesAndPhoneEventsWai
     Open();
     Settle();
     ASSERT_EQ(Step(), "Hello");
-    SubTab::Instance()->Show(SubTab::Homes);
-    Settle();
-    platform::Input::PressBack();
-    Frames(1);
-    Settle();
-    EXPECT_TRUE(SubTab::Instance()->isActive()) << "the back key waits";
+    EXPECT_TRUE(BackLeavesAListOpen()) << "the back key waits";
     MessageController::Instance()->ShowMessage(std::string("Your boss is calling"), false);
     Frames(1);
     EXPECT_EQ(Tutor().LineKey(), "TutorHello1");
@@ -162,12 +165,7 @@ TEST_F(TutorialScenarioTest, DuringAStepTheBackKeyOtherMessagesAndPhoneEventsWai
     Open();
     Settle();
     ASSERT_FALSE(TutorController::IsTutorialNow());
-    SubTab::Instance()->Show(SubTab::Homes);
-    Settle();
-    platform::Input::PressBack();
-    Frames(1);
-    Settle();
-    EXPECT_FALSE(SubTab::Instance()->isActive()) << "without a step the back key works";
+    EXPECT_FALSE(BackLeavesAListOpen()) << "without a step the back key works";
 }
 
 TEST_F(TutorialScenarioTest, ATapOutsideTheHoleDoesNothingAndTheControlUnderItWorks) {
