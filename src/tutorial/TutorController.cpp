@@ -125,7 +125,21 @@ void TutorController::Update() {
     if (placed_) {
         PlaceHole();
         ListenToTarget();
+        GiveUpOnAMissingTarget();
     }
+}
+
+// The dimming lets nothing but the target through: a control that is gone or
+// cannot be used (a life reopened half way through a purchase) would hold the
+// player for ever, so after a while the step goes on by itself.
+void TutorController::GiveUpOnAMissingTarget() {
+    const platform::Button* button = targetButton_.Get();
+    const bool usable = tutorBuffer == nullptr || !tutorBuffer->needPart || needNext ||
+                        (button != nullptr && button->IsInteractable());
+    missingFor_ = usable ? 0 : missingFor_ + static_cast<float>(platform::GameTime::DeltaTime());
+    if (missingFor_ < MissingTargetSeconds) return;
+    missingFor_ = 0;
+    ClickNext();
 }
 
 // Showing a step.
@@ -212,6 +226,7 @@ platform::Routine TutorController::RunC(Tutor* step) {
     co_await platform::NextFrame{};
 
     placed_ = true;
+    missingFor_ = 0;
     PlaceHole();
     ListenToTarget();
     ShowBlockers(*step);

@@ -44,6 +44,9 @@ public:
     bool needNext = false;
     Tutor* tutorBuffer = nullptr;
 
+    // How long a step waits for a control that is not there or cannot be used.
+    static constexpr float MissingTargetSeconds = 3;
+
     static inline bool NeedShowTutor = true;
     static inline platform::Event<> TutorialStepComplete;
     // A chain's lesson is learnt, with the chain's name, for the analytics report.
@@ -86,6 +89,7 @@ private:
     void SetDim(float alpha);
     void PlaceHole();
     void ListenToTarget();
+    void GiveUpOnAMissingTarget();
     void ShowBlockers(const Tutor& step);
     void ShowLine(const Tutor& step, const std::string& key);
     platform::Routine RunC(Tutor* step);
@@ -97,6 +101,7 @@ private:
     bool pendingShow_ = false;
     Tutor* pendingStep_ = nullptr;
     bool placed_ = false;
+    float missingFor_ = 0;
     std::string lineKey_;
     platform::Weak<platform::Button> targetButton_;
     platform::Connection targetClick_;

@@ -14,6 +14,7 @@
 #include "phone/MobileController.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/UiSystem.h"
 #include "screen/SubTab.h"
@@ -264,6 +265,26 @@ TEST_F(TutorialScenarioTest, TheHoleSitsExactlyOverItsControl) {
             Settle();
         }
     }
+}
+
+// A life reopened after its food was bought meets a card whose button cannot
+// be pressed: the step goes on by itself instead of holding the player.
+TEST_F(TutorialScenarioTest, AControlThatCannotBeUsedDoesNotHoldThePlayer) {
+    SaveDone({"Hello", "Work1", "FoodBefore"});
+    SaveManager::SaveCurrentIndex(ItemType::Food, 1);
+    Open();
+    Settle();
+    ASSERT_EQ(Step(), "Food1");
+    TapThrough("Food3");
+    ASSERT_EQ(Step(), "FoodGet");
+    const GameObject* get = Find(Tutor().TargetPath());
+    ASSERT_NE(get, nullptr);
+    ASSERT_FALSE(get->GetComponent<platform::Button>()->IsInteractable());
+    Frames(60);
+    EXPECT_EQ(Step(), "FoodGet") << "a second is not long enough to give up";
+    Frames(3 * 60);
+    EXPECT_NE(Step(), "FoodGet");
+    EXPECT_NE(Step(), "");
 }
 
 }  // namespace
