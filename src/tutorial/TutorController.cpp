@@ -199,20 +199,9 @@ platform::Routine TutorController::RunC(Tutor* step) {
         HideLayer();
         co_await platform::WaitWhile{[this] { return IsSomethingDisturb(); }};
     }
-    isActive = true;
-    needNext = false;
-    tutorBuffer = step;
-    placed_ = false;
-    targetClick_ = {};
-    CloseMessage();
-    SetShown(FieldGO, true);
-    SetShown(DimGO, true);
-    SetDim(0);
-    ShowBlockers(Tutor{});
-    SetShown(TapGO, false);
+    Enter(*step);
     SubTab* subTab = SubTab::HasInstance() ? SubTab::Instance() : nullptr;
     ItemFormBig* card = ItemFormBig::HasInstance() ? ItemFormBig::Instance() : nullptr;
-    SetShown(LightBlindGO, true);
     if (step->needWaitSubHided && subTab != nullptr) {
         co_await platform::WaitWhile{[subTab] { return subTab->isHiding; }};
     } else if (step->needWaitSubShowed && subTab != nullptr) {
@@ -225,21 +214,12 @@ platform::Routine TutorController::RunC(Tutor* step) {
     SetShown(LightBlindGO, false);
     co_await platform::NextFrame{};
 
-    placed_ = true;
-    missingFor_ = 0;
-    PlaceHole();
-    ListenToTarget();
-    ShowBlockers(*step);
-    SetShown(TapGO, true);
-    SetShown(Man, !step->needPart && step != book_.TutorSlotWithoutMan);
-    const bool slotBox = step->isSlot && step != book_.TutorSlot1 && !step->phrazeKeys.empty();
-    SetShown(SlotTextGO, slotBox);
+    Reveal(*step);
     for (float t = 0; t < book_.maxT; t += static_cast<float>(platform::GameTime::DeltaTime())) {
         SetDim(book_.maxA * t / book_.maxT);
         co_await platform::NextFrame{};
     }
     SetDim(book_.maxA);
-
     for (const std::string& key : step->phrazeKeys) {
         ShowLine(*step, key);
         co_await platform::WaitWhile{[this] { return !needNext; }};
@@ -249,19 +229,53 @@ platform::Routine TutorController::RunC(Tutor* step) {
     SetShown(SlotTextGO, false);
     CloseMessage();
     if (step->phrazeKeys.empty()) co_await platform::WaitWhile{[this] { return !needNext; }};
+    Finish(*step);
+}
 
+// The layer comes up clear, taps held by the light blocker while the step waits.
+void TutorController::Enter(Tutor& step) {
+    isActive = true;
+    needNext = false;
+    tutorBuffer = &step;
+    placed_ = false;
+    targetClick_ = {};
+    CloseMessage();
+    SetShown(FieldGO, true);
+    SetShown(DimGO, true);
+    SetDim(0);
+    HideBlockers();
+    SetShown(TapGO, false);
+    SetShown(LightBlindGO, true);
+}
+
+void TutorController::Reveal(const Tutor& step) {
+    placed_ = true;
+    missingFor_ = 0;
+    PlaceHole();
+    ListenToTarget();
+    SetShown(FullBlackGO, step.needFullBlack);
+    SetShown(TransparentGO, step.needTransparent);
+    SetShown(FullGO, step.needFull);
+    SetShown(PartGO, true);
+    SetShown(TapGO, true);
+    SetShown(Man, !step.needPart && &step != book_.TutorSlotWithoutMan);
+    SetShown(SlotTextGO, step.isSlot && &step != book_.TutorSlot1 && !step.phrazeKeys.empty());
+}
+
+// The next step comes up on the next frame, out of the sequence that ends here.
+void TutorController::Finish(const Tutor& step) {
     placed_ = false;
     targetClick_ = {};
     SetDim(0);
     SetShown(TapGO, false);
-    ShowBlockers(Tutor{});
-    if (step->tutorToComplete != nullptr) Complete(*step->tutorToComplete, true);
+    HideBlockers();
+    if (step.tutorToComplete != nullptr) Complete(*step.tutorToComplete, true);
     TutorialStepComplete.Raise();
     SetShown(LightBlindGO, true);
     needNext = false;
     if (DebuffManager::HasInstance()) DebuffManager::Instance()->CheckAllDebaffs();
-    if (step->isFinal) platform::Prefs::SetInt(TutorCompleteKey, 1);
-    pendingStep_ = step->NextTutor;
+    if (step.isFinal) platform::Prefs::SetInt(TutorCompleteKey, 1);
+    pendingStep_ = step.NextTutor;
     pendingShow_ = true;
 }
 
@@ -304,11 +318,8 @@ void TutorController::SetDim(float alpha) {
     }
 }
 
-void TutorController::ShowBlockers(const Tutor& step) {
-    SetShown(FullBlackGO, step.needFullBlack);
-    SetShown(TransparentGO, step.needTransparent);
-    SetShown(FullGO, step.needFull);
-    SetShown(PartGO, placed_);
+void TutorController::HideBlockers() {
+    for (const auto* blocker : {&FullBlackGO, &TransparentGO, &FullGO, &PartGO}) SetShown(*blocker, false);
 }
 
 void TutorController::ShowLine(const Tutor& step, const std::string& key) {

@@ -90,7 +90,10 @@ private:
     void PlaceHole();
     void ListenToTarget();
     void GiveUpOnAMissingTarget();
-    void ShowBlockers(const Tutor& step);
+    void HideBlockers();
+    void Enter(Tutor& step);
+    void Reveal(const Tutor& step);
+    void Finish(const Tutor& step);
     void ShowLine(const Tutor& step, const std::string& key);
     platform::Routine RunC(Tutor* step);
 
