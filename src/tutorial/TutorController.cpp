@@ -82,6 +82,12 @@ void TutorController::ResetClassState() {
 // Lifecycle.
 
 void TutorController::OnEnable() {
+    // A fresh copy of the steps: nothing may point into the one it replaces.
+    tutorBuffer = nullptr;
+    pendingStep_ = nullptr;
+    pendingShow_ = false;
+    placed_ = false;
+    targetClick_ = {};
     book_ = TutorBook::Get().Clone();
     NeedShowTutor = SaveManager::LoadTutorEnabled();
     for (auto& step : book_.steps) step->IsCompleted = SaveManager::LoadTutorComplited(step->tutorSaveKey);
