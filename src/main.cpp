@@ -9,6 +9,7 @@
 #include "economy/EconomyDump.h"
 #include "lives_menu/MenuDump.h"
 #include "minigames/CasinoDump.h"
+#include "tutorial/TutorDump.h"
 #include "persistence/SaveManager.h"
 #include "progression/ProgressionDump.h"
 #include "phone/MobileDump.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     PromoDump::Register();
     AnalyticsDump::Register();
     StoryDump::Register();
+    TutorDump::Register();
     platform::MediationService::SetScreenBuilder(&AdScreenBuilder::Build);
     // Sound is made off the start path, and not at all for a silent run.
     const platform::ClipWarmUp warmUp(parsed.options.headless ? std::vector<SoundBank::Clip>{}

@@ -12,6 +12,7 @@
 #include "platform/data/DataFile.h"
 #include "platform/widgets/Text.h"
 #include "shell/LocalizationController.h"
+#include "tutorial/TutorController.h"
 
 using platform::Color;
 using platform::DataError;
@@ -145,10 +146,8 @@ void SetColor(const platform::Weak<platform::Text>& label, Color color) {
     if (platform::Text* text = label.Get()) text->color = color;
 }
 
-// No tutorial exists yet, so the food debuff is always allowed and
-// switch-on messages are never held back.
-bool CanDebaffFood() { return true; }
-bool IsTutorialNow() { return false; }
+bool CanDebaffFood() { return TutorController::CanDebaffFood(); }
+bool IsTutorialNow() { return TutorController::IsTutorialNow(); }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "platform/widgets/Text.h"
 #include "shell/LocalizationController.h"
 #include "shell/LocalizationTextRecord.h"
+#include "tutorial/TutorController.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -76,7 +77,9 @@ void MessageController::OnEnable() {
 
 // Pop-up.
 
-void MessageController::ShowMessage(const std::string& text, bool /*fromTutor*/) {
+void MessageController::ShowMessage(const std::string& text, bool fromTutor) {
+    // While a tutorial step is on screen only the tutor speaks.
+    if (!fromTutor && TutorController::IsTutorialNow()) return;
     shownKey_.clear();
     StopRoutine(openRoutine_);
     StopRoutine(closeRoutine_);
@@ -86,12 +89,17 @@ void MessageController::ShowMessage(const std::string& text, bool /*fromTutor*/)
     MessageText->text = text;
     Size(MessageText.Get(), SayImage.Get(),
          {maxTextWidth, minSayWidth, AddSayWidth, AddSayHeight});
-    SetTappable(true);
+    // The tutor's line goes on by the tutorial's own tap areas.
+    SetTappable(!fromTutor);
     openRoutine_ = StartRoutine(OpenC());
     if (!clip.empty()) Settings::SoundBack(clip[platform::Random::Range(0, static_cast<int>(clip.size()))], 1);
 }
 
-void MessageController::ShowMessage(const LocalizationTextRecord& record, bool /*fromTutor*/) {
+void MessageController::ShowMessage(const LocalizationTextRecord& record, bool fromTutor) {
+    if (fromTutor) {
+        ShowMessage(LocalizationController::GetText(record.key), true);
+        return;
+    }
     ShowMessageKey(record.key);
 }
 
@@ -177,7 +185,8 @@ void MessageController::Size(Text* text, Image* say, Sizes sizes) {
         box.SetSizeWithCurrentAnchors(false, text->PreferredHeight());
     } else {
         box.SetSizeWithCurrentAnchors(true, preferred + OneLinePadding);
-        box.SetSizeWithCurrentAnchors(false, OneLineHeight);
+        // A line of a large font is taller than the least height.
+        box.SetSizeWithCurrentAnchors(false, std::max(OneLineHeight, text->PreferredHeight()));
     }
     if (say == nullptr) return;
     const Vec2 textSize = box.Size();

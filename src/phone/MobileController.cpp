@@ -22,6 +22,7 @@
 #include "shell/LocalizationController.h"
 #include "shell/Settings.h"
 #include "sound/SoundBank.h"
+#include "tutorial/TutorController.h"
 
 using platform::DateTime;
 using platform::GameObject;
@@ -164,7 +165,8 @@ void MobileController::CheckEvent() {
     RefreshDot();
     ExpireQuestions();
     const DateTime now = Player::DateCurrent();
-    if (now < NextEventDate) return;
+    // A tutorial step holds the next event back to a later day.
+    if (now < NextEventDate || TutorController::IsTutorialNow()) return;
     NextEventDate = now.AddDays(dayCooldown);
     SaveManager::SaveMobileNextEventDate(NextEventDate);
     DeliverEvent();

@@ -17,6 +17,8 @@
 #include "services/push/PushNotificationConfig.h"
 #include "scenes/StoryStyle.h"
 #include "shell/LocalizationController.h"
+#include "scenes/TutorialStyle.h"
+#include "tutorial/TutorBook.h"
 
 void GameData::LoadAll() {
     LocalizationController::LoadTables();
@@ -36,4 +38,6 @@ void GameData::LoadAll() {
     PromoConfig::Get();
     PromoStyle::Get();
     StoryStyle::Get();
+    TutorBook::Load();
+    TutorialStyle::Get();
 }

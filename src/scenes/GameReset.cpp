@@ -25,6 +25,8 @@
 #include "services/push/PushNotifications.h"
 #include "services/push/PushNotificationsCreator.h"
 #include "shell/LocalizationController.h"
+#include "tutorial/TutorBook.h"
+#include "tutorial/TutorController.h"
 
 namespace {
 
@@ -61,6 +63,8 @@ void GameReset::Run() {
     DebuffManager::UnloadDebuffs();
     GoalCatalogue::Unload();
     DailyData::Unload();
+    TutorBook::Unload();
+    TutorController::ResetClassState();
     SaveManager::CurrentSaveIndex(-1);
     WinChecker::needOpenSaveIndexAfterLoad = -1;
     AdsController::isAdAvailable = true;

@@ -32,6 +32,7 @@
 #include "scenes/SceneVeilBuilder.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/StatusPanelBuilder.h"
+#include "scenes/TutorialBuilder.h"
 #include "scenes/MenuUi.h"
 #include "scenes/UiBuilder.h"
 #include "services/debug/TTTemp.h"
@@ -77,6 +78,7 @@ void GameScene::Build(Scene& scene) {
     PhrasesBuilder::BuildSpeech(canvas->Find("GameScreen/Pages/PageTabLife"));
     canvas->Find("GameScreen")->GetComponent<SubTab>()->phrazeController =
         PhrasesBuilder::BuildPhraze(canvas->Find("GameScreen/SubTabs/SubTabQuick/Content"));
+    GameObject* tutorialDim = TutorialBuilder::BuildDim(canvas);
     MessagePanelBuilder::Build(canvas);
     GameOver* gameOver = GameOverPanelBuilder::Build(canvas);
     gameOver->healthMoodSwitcher = QuickPanelBuilder::Build(GameOverPanelBuilder::QuickSlot(*gameOver));
@@ -88,6 +90,7 @@ void GameScene::Build(Scene& scene) {
     BuildSaveFail(canvas);
     PromoBuilder::Build(canvas, canvas->Find("GameScreen/Pages/PageTabLife"));
     Initializer::Ensure();
+    TutorialBuilder::Build(canvas, tutorialDim);
     SettingsPanelBuilder::Build(scene);
     SceneVeilBuilder::Build(scene);
     DebugConsoleBuilder::Build(scene);

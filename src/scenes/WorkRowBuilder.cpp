@@ -421,10 +421,11 @@ void WorkRowBuilder::BuildStudyActive(GameObject* row, StudyFormLittle& form) {
     ad->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 88}, {StatusWidth, 64}, {0.5f, 0});
     GameObject* adFace = &ad->gameObject();
     adFace->GetComponent<Image>()->cornerRadius = 32;
-    adFace->Find("Icon")->Transform().SetAnchored({0, 0.5f}, {10, 0}, {48, 48}, {0, 0.5f});
+    // "+1 month" needs the face's width but the icon's.
+    adFace->Find("Icon")->Transform().SetAnchored({0, 0.5f}, {8, 0}, {44, 44}, {0, 0.5f});
     Text* reward = UiBuilder::Label(adFace, "Reward", "", MarkFont - 4, Color::White(), true);
     reward->wrap = false;
-    reward->gameObject().Transform().Stretch(60, 0, 8, 4);
+    reward->gameObject().Transform().Stretch(54, 0, 4, 4);
     UiBuilder::Localize(reward, "StudyAdMonth");
     StudyFormLittle* owner = &form;
     ad->onClick.AddListener(owner, [owner] { owner->ClickAdButton(true); });

@@ -14,6 +14,7 @@
 #include "screen/ItemFormBig.h"
 #include "screen/SubTab.h"
 #include "shell/Settings.h"
+#include "tutorial/TutorController.h"
 #include "ui/MainVisualFeature.h"
 
 namespace {
@@ -33,10 +34,11 @@ void CloseCasino() {
 
 }  // namespace
 
-// The settings panel and the log console take the key themselves while open.
+// The settings panel and the log console take the key themselves while open;
+// a tutorial step holds it.
 bool BackController::KeyIsOurs() {
-    return !Settings::isActive() && !CasinoStake::AnySpinning() &&
-           !DebugConsoleInitalizer::ConsoleShown();
+    return !Settings::isActive() && !CasinoStake::AnySpinning() && !DebugConsoleInitalizer::ConsoleShown() &&
+           !TutorController::IsTutorialNow();
 }
 
 void BackController::Update() {

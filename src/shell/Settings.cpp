@@ -13,6 +13,7 @@
 #include "services/debug/DebugConsoleInitalizer.h"
 #include "shell/LocalizationController.h"
 #include "shell/SceneChangeManager.h"
+#include "tutorial/TutorController.h"
 
 using platform::Prefs;
 
@@ -187,7 +188,8 @@ void Settings::HideSetting() {
 }
 
 void Settings::Update() {
-    if (isActive() && platform::Input::BackKeyDown() && !DebugConsoleInitalizer::ConsoleShown()) {
+    if (isActive() && platform::Input::BackKeyDown() && !DebugConsoleInitalizer::ConsoleShown() &&
+        !TutorController::IsTutorialNow()) {
         HideSetting();
     }
 }

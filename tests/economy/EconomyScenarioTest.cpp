@@ -47,6 +47,8 @@ protected:
         SceneCatalog::RegisterAll();
         SaveManager::SavesCount(1);
         SaveManager::CurrentSaveIndex(0);
+        // Not about the tutorial: the player switched it off.
+        SaveManager::SaveTutorEnabled(false);
         SaveManager::SavePlayerName("Lev");
         SaveManager::SavePlayerMoney(1000);
         SaveManager::SavePlayerHealth(90);

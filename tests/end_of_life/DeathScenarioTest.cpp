@@ -61,6 +61,8 @@ protected:
         SceneCatalog::RegisterAll();
         SaveManager::SavesCount(1);
         SaveManager::CurrentSaveIndex(0);
+        // Not about the tutorial: the player switched it off.
+        SaveManager::SaveTutorEnabled(false);
         SaveManager::SavePlayerName("Vera");
         SaveManager::SavePlayerMoney(2500);
         SaveManager::SavePlayerHealth(2.5f);

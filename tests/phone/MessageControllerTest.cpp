@@ -107,8 +107,11 @@ TEST_F(MessageControllerTest, AShortTextKeepsOneLineAndTheBubbleItsNarrowestWidt
     messages_->minSayWidth = 400;
     messages_->ShowMessage("Hi", false);
     const float preferred = Label().PreferredWidth();
-    EXPECT_EQ(Label().rectTransform().sizeDelta, (Vec2{preferred + 20, 40}));
-    EXPECT_EQ(Say().rectTransform().sizeDelta, (Vec2{400, 40 + messages_->AddSayHeight}));
+    // The line's own height: a large font's line is taller than the least 40.
+    const float line = Label().PreferredHeight();
+    EXPECT_GT(line, 40);
+    EXPECT_EQ(Label().rectTransform().sizeDelta, (Vec2{preferred + 20, line}));
+    EXPECT_EQ(Say().rectTransform().sizeDelta, (Vec2{400, line + messages_->AddSayHeight}));
 }
 
 TEST_F(MessageControllerTest, AWideTextWrapsAtTheMaximumWidthAndTheBubbleGrowsAroundIt) {

@@ -82,6 +82,8 @@ protected:
         ScreenDump::Register();
         SaveManager::SavesCount(1);
         SaveManager::CurrentSaveIndex(0);
+        // Not about the tutorial: the player switched it off.
+        SaveManager::SaveTutorEnabled(false);
         SaveManager::SavePlayerName("Vera");
         SaveManager::SavePlayerMoney(money_);
         SaveManager::SavePlayerHealth(90);

@@ -34,6 +34,8 @@ protected:
         SceneCatalog::RegisterAll();
         SaveManager::SavesCount(1);
         SaveManager::CurrentSaveIndex(0);
+        // Not about the tutorial: the player switched it off.
+        SaveManager::SaveTutorEnabled(false);
         SaveManager::SavePlayerMoney(0);
         SaveManager::SavePlayerHealth(90);
         SaveManager::SavePlayerMood(90);

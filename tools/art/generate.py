@@ -21,6 +21,7 @@ import homes  # noqa: E402
 import pets  # noqa: E402
 import progression  # noqa: E402
 import phone  # noqa: E402
+import tutorial  # noqa: E402
 import ui  # noqa: E402
 
 ART = HERE.parent.parent / "data" / "art"
@@ -31,7 +32,8 @@ def main():
     for build in (heads.all_heads, clothes.all_clothes, cars.all_cars,
                   homes.all_homes, foods.all_foods,
                   family.all_families, pets.all_pets, phone.all_phone, ui.all_ui,
-                  progression.all_progression, casino.all_casino):
+                  progression.all_progression, casino.all_casino,
+                  tutorial.all_tutorial):
         more_files, more_lists = build()
         files.update(more_files)
         registry.update(more_lists)
