@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/FacebookController.h"
 #include "core/EventManager.h"
 #include "core/F.h"
 #include "core/Player.h"
@@ -286,7 +287,10 @@ void TutorController::Finish(const Tutor& step) {
 }
 
 void TutorController::Complete(Tutor& step, bool report) {
-    if (report && !step.IsCompleted && !step.tutorKey.empty()) TutorialComplete.Raise(step.tutorKey);
+    if (report && !step.IsCompleted && !step.tutorKey.empty()) {
+        FacebookController::CompleteTutorial(step.tutorKey);
+        TutorialComplete.Raise(step.tutorKey);
+    }
     step.IsCompleted = true;
     SaveManager::SaveTutorComplited(step.tutorSaveKey, true);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "minigames/SlotController.h"
 #include "phone/MessageController.h"
 #include "phone/MobileController.h"
+#include "platform/analytics/AnalyticsService.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/widgets/Button.h"
@@ -234,10 +236,15 @@ TEST_F(TutorialScenarioTest, TheLastStepMarksTheTutorialOfferedForLaterLives) {
     EXPECT_TRUE(TutorController::IsTutorialNow());
     std::vector<std::string> reported;
     auto c = TutorController::TutorialComplete.Connect(nullptr, [&](const std::string& key) { reported.push_back(key); });
+    platform::AnalyticsService::Reset();
     TapThrough("Last");
     EXPECT_EQ(platform::Prefs::GetInt("TutorComplete", 0), 1);
     EXPECT_FALSE(TutorController::IsTutorialNow());
     EXPECT_EQ(reported, std::vector<std::string>{"Last"});
+    std::vector<std::string> sent;
+    for (const auto& event : platform::AnalyticsService::Recent()) sent.push_back(event.event);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "Complete Tutorial Last"), sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "fb_mobile_tutorial_completion"), sent.end());
 }
 
 // The hole is the highlighted control's own rectangle wherever the layout
