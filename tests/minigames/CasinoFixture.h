@@ -21,6 +21,7 @@
 #include "scenes/GameData.h"
 #include "scenes/SceneCatalog.h"
 #include "support/EngineTest.h"
+#include "support/Hand.h"
 
 namespace testsupport {
 
@@ -76,14 +77,8 @@ protected:
         return Find(path)->GetComponent<platform::Selectable>()->interactable;
     }
 
-    // A tap at the centre of the object, then one frame.
-    static void Tap(const std::string& path) {
-        platform::GameObject* object = Find(path);
-        ASSERT_NE(object, nullptr) << path;
-        platform::UiSystem::Layout();
-        platform::Input::Tap(object->Transform().ScreenRect().Center());
-        Frames(1);
-    }
+    // A tap as a player gives it: on what shows at that path, then one frame.
+    static void Tap(const std::string& path) { Hand::Tap("#" + path); }
 
     static SlotController& Machine() { return *SlotController::Instance(); }
     static Roulette& Wheel() { return *Roulette::Instance(); }

@@ -10,8 +10,10 @@
 #include "platform/widgets/Text.h"
 #include "screen/BackController.h"
 #include "shell/LocalizationController.h"
+#include "support/Hand.h"
 
 using testsupport::CasinoFixture;
+using testsupport::Hand;
 
 namespace {
 
@@ -86,7 +88,7 @@ TEST_F(RouletteScenarioTest, AStakeAboveTheMoneyLeavesTheStartButtonOff) {
     Tap(Table + "Chips/Chip1");
     Tap(Table + "Even");
     EXPECT_FALSE(Interactable(Table + "Start")) << "20 is more than 15";
-    Tap(Table + "Start");
+    Hand::TapOver(Table + "Start");
     EXPECT_FALSE(Wheel().isRouletting);
     Tap(Table + "Chips/Chip0");
     EXPECT_TRUE(Interactable(Table + "Start")) << "the cell stays, the new stake fits";

@@ -15,8 +15,10 @@
 #include "platform/widgets/Text.h"
 #include "screen/BackController.h"
 #include "shell/LocalizationController.h"
+#include "support/Hand.h"
 
 using testsupport::CasinoFixture;
+using testsupport::Hand;
 
 namespace {
 
@@ -41,7 +43,7 @@ TEST_F(SlotScenarioTest, AJackpotTakesTheStakeOnceAndPaysOnce) {
     ASSERT_EQ(stake, 10) << "no salary yet";
     Tap(Slot + "Spin");
     EXPECT_EQ(Money(), 1000 - stake) << "taken at the start";
-    Tap(Slot + "Spin");
+    Hand::TapOver(Slot + "Spin");
     EXPECT_EQ(Money(), 1000 - stake) << "a second press during the spin does nothing";
     for (int i = 0; i < 20 * 60 && Machine().isSlotActive; ++i) Frames(1);
 

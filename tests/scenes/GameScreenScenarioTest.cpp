@@ -50,6 +50,7 @@
 #include "shell/LocalizationController.h"
 #include "support/EngineTest.h"
 #include "support/FrameStepper.h"
+#include "support/Hand.h"
 #include "support/OffscreenShot.h"
 #include "support/RecordingRenderer.h"
 #include "support/ScreenShot.h"
@@ -59,6 +60,7 @@ using platform::Input;
 using platform::SceneManager;
 using platform::UiSystem;
 using testsupport::FrameStepper;
+using testsupport::Hand;
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -125,7 +127,8 @@ protected:
         Input::Tap(object->Transform().ScreenRect().Center());
         Frames(1);
     }
-    static void Tap(const std::string& path) { Tap(Find(path)); }
+    // What a player taps by its path: shown, interactable and not covered.
+    static void Tap(const std::string& path) { Hand::Tap("#" + path); }
     // A shown bubble takes taps on what lies under it; a player closes it first.
     static void DismissMessage() {
         MessageController* messages = MessageController::Instance();
@@ -133,11 +136,7 @@ protected:
         messages->CloseMessage();
         Settle();
     }
-    static void Back() {
-        Input::PressBack();
-        Frames(1);
-        Input::EndFrame();
-    }
+    static void Back() { Hand::Back(); }
 
     static void OpenSubTabFrom(int tab, const std::string& tile) {
         Tap("Canvas/GameScreen/TabBar/Tab" + std::to_string(tab) + "/Button");

@@ -21,6 +21,7 @@
 #include "shell/Settings.h"
 #include "support/EngineTest.h"
 #include "support/FrameStepper.h"
+#include "support/Hand.h"
 #include "support/ScreenShot.h"
 
 namespace {
@@ -77,10 +78,7 @@ protected:
         return found;
     }
 
-    static void Tap(const std::string& path) {
-        platform::Input::Tap(Find(path)->Transform().ScreenRect().Center());
-        Frame();
-    }
+    static void Tap(const std::string& path) { testsupport::Hand::Tap("#" + path); }
 
     // Every shown label has its text and room for it.
     static void ExpectLabelsFit(const char* language) {

@@ -19,6 +19,7 @@
 #include "scenes/GameData.h"
 #include "scenes/SceneCatalog.h"
 #include "support/EngineTest.h"
+#include "support/Hand.h"
 #include "tutorial/TutorController.h"
 #include "tutorial/TutorDump.h"
 
@@ -79,16 +80,13 @@ protected:
         platform::Input::Tap(point);
         Frames(1);
     }
-    static void Tap(const std::string& path) {
-        platform::GameObject* object = Find(path);
-        ASSERT_NE(object, nullptr) << path;
-        TapAt(object->Transform().ScreenRect().Center());
-    }
+    static void Tap(const std::string& path) { Hand::Tap("#" + path); }
     // Taps what the step names, once per line, as a player following it would.
     static void TapThrough(const std::string& lastStep) {
         for (int guard = 0; guard < 40 && !Step().empty(); ++guard) {
             const std::string step = Step();
-            Tap(Tutor().TargetPath());
+            // The target may be a line to tap rather than a control.
+            Hand::TapOver(Tutor().TargetPath());
             Settle();
             if (step == lastStep && Step() != step) return;
         }

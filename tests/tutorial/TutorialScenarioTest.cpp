@@ -26,6 +26,7 @@
 
 using platform::DateTime;
 using platform::GameObject;
+using testsupport::Hand;
 using testsupport::TutorFixture;
 
 namespace {
@@ -178,7 +179,7 @@ TEST_F(TutorialScenarioTest, ATapOutsideTheHoleDoesNothingAndTheControlUnderItWo
     ASSERT_EQ(Step(), "Work1");
     ASSERT_EQ(Tutor().TargetPath(), CareerTab);
     const int lifeTab = Tab();
-    Tap(StuffTab);
+    Hand::TapOver(StuffTab);
     Settle();
     EXPECT_EQ(Tab(), lifeTab);
     EXPECT_EQ(Step(), "Work1");

@@ -12,9 +12,9 @@
 #include "platform/app/FrameLoop.h"
 #include "platform/app/ScriptTokenizer.h"
 #include "platform/app/StateDump.h"
+#include "platform/app/TapTarget.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/DeviceClock.h"
@@ -22,7 +22,6 @@
 #include "platform/widgets/ScrollRect.h"
 #include "platform/widgets/Selectable.h"
 #include "platform/widgets/UiSystem.h"
-#include "platform/widgets/WidgetLabel.h"
 
 namespace platform {
 namespace {
@@ -57,13 +56,6 @@ bool ParseInt(const std::string& text, long& out) {
 }
 
 bool ParseMove(const std::string& text, double& out) { return ParseNumber(text, out) && std::abs(out) <= MaxMove; }
-
-GameObject* FindByPath(const std::string& path) {
-    for (Scene* scene : SceneManager::LoadedScenes()) {
-        if (GameObject* found = scene->Find(path)) return found;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -147,44 +139,10 @@ int HeadlessDriver::CmdWait(const Words& w) {
     return ExitOk;
 }
 
-Selectable* HeadlessDriver::FindTapTarget(const std::string& target, std::string& error) {
-    UiSystem::Layout();
-    Selectable* found = nullptr;
-    if (!target.empty() && target[0] == '#') {
-        GameObject* object = FindByPath(target.substr(1));
-        found = object ? UiSystem::FindAbove<Selectable>(object) : nullptr;
-        if (found != nullptr && !found->gameObject().ActiveInHierarchy()) found = nullptr;
-        if (found == nullptr) error = "no element at " + target;
-    } else {
-        // The topmost match wins: the last one in drawing order.
-        UiSystem::VisitVisible([&](GameObject& object, const Rect&) {
-            for (const auto& component : object.Components()) {
-                auto* s = dynamic_cast<Selectable*>(component.get());
-                if (s == nullptr || !s->IsInteractable()) continue;
-                if (object.Name() == target || WidgetLabel::Of(*s) == target) found = s;
-            }
-        });
-        if (found == nullptr) error = "nothing to tap shows \"" + target + "\"";
-    }
-    if (found == nullptr) return nullptr;
-    if (!found->IsInteractable()) {
-        error = found->gameObject().Path() + " is not interactable";
-        return nullptr;
-    }
-    Vec2 center = found->rectTransform().ScreenRect().Center();
-    Selectable* under = UiSystem::HandlerOf(UiSystem::HitTest(center));
-    if (under != found) {
-        error = found->gameObject().Path() + " is covered by " +
-                (under ? under->gameObject().Path() : std::string("something that takes no taps"));
-        return nullptr;
-    }
-    return found;
-}
-
 int HeadlessDriver::CmdTap(const Words& w) {
     if (w.size() != 2) return Fail("usage: tap \"TEXT\" | tap #path/to/object");
     std::string error;
-    Selectable* target = FindTapTarget(w[1], error);
+    Selectable* target = TapTarget::Find(w[1], error);
     if (target == nullptr) return Fail(error);
     Input::Tap(target->rectTransform().ScreenRect().Center());
     return ExitOk;
@@ -192,7 +150,7 @@ int HeadlessDriver::CmdTap(const Words& w) {
 
 GameObject* HeadlessDriver::FindShown(const std::string& path, std::string& error) {
     UiSystem::Layout();
-    GameObject* object = FindByPath(!path.empty() && path[0] == '#' ? path.substr(1) : path);
+    GameObject* object = TapTarget::ByPath(!path.empty() && path[0] == '#' ? path.substr(1) : path);
     if (object == nullptr || !object->ActiveInHierarchy()) {
         error = "no element shown at " + path;
         return nullptr;

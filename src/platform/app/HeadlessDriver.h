@@ -54,7 +54,6 @@ private:
     int CmdScreenshot(const Words& w);
     int CmdExpect(const Words& w);
 
-    Selectable* FindTapTarget(const std::string& target, std::string& error);
     GameObject* FindShown(const std::string& path, std::string& error);
 
     Hooks hooks_;

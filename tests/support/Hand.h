@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace testsupport {
+
+// A player's hand on the screen. A tap finds its target the way the headless
+// driver does (the topmost shown element with those words, or "#path"), fails
+// the test when nothing such is there or something covers it, taps its centre
+// and lets a frame run, so a scenario test plays as a person would.
+class Hand {
+public:
+    static void Tap(const std::string& target);
+    // A tap at the centre of the object at that path whatever covers it or
+    // however it looks, for a test that shows such a tap does nothing.
+    static void TapOver(const std::string& path);
+    // The device's back key, then a frame.
+    static void Back();
+    // Lets the game run until that many in-game days have passed.
+    static void WaitDays(int days);
+};
+
+}  // namespace testsupport
