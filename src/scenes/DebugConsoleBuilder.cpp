@@ -42,13 +42,12 @@ Button* CheatButton(GameObject* row, const char* name, const char* key, float x,
 
 // The root stays inactive while it is put together, so the initializer wakes
 // with its template set and makes the console at once.
-DebugConsoleInitalizer* DebugConsoleBuilder::Build(Scene& scene) {
+void DebugConsoleBuilder::Build(Scene& scene) {
     GameObject* root = UiBuilder::Canvas(scene, "DebugConsole", SortingOrder);
     root->SetActive(false);
     auto* initializer = root->AddComponent<DebugConsoleInitalizer>();
     initializer->logConsoleTemplate = std::make_shared<Template>("LogConsole", &DebugConsoleBuilder::BuildConsole);
     root->SetActive(true);
-    return initializer;
 }
 
 DebugCheatContainer* DebugConsoleBuilder::BuildCheatContainer(GameObject* over) {

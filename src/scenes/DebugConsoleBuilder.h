@@ -17,7 +17,7 @@ class DebugConsoleBuilder {
 public:
     static constexpr int SortingOrder = 1100;
 
-    static DebugConsoleInitalizer* Build(platform::Scene& scene);
+    static void Build(platform::Scene& scene);
     // The hidden code's left, centre and right buttons, clear, over the
     // thirds of an object (the menu's title).
     static DebugCheatContainer* BuildCheatContainer(platform::GameObject* over);

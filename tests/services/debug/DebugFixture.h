@@ -51,7 +51,7 @@ protected:
     void Build(bool withPanel = true) {
         platform::Scene& scene = LoadEmptyScene("Menu");
         scene.CreateRoot("LocalizationController")->AddComponent<LocalizationController>();
-        initializer_ = DebugConsoleBuilder::Build(scene);
+        DebugConsoleBuilder::Build(scene);
         if (withPanel) {
             platform::GameObject* canvas = UiBuilder::Canvas(scene, "Canvas");
             platform::GameObject* title = canvas->CreateChild("Title");
@@ -59,6 +59,8 @@ protected:
             panel_ = DebugConsoleBuilder::BuildCheatContainer(title);
         }
         testsupport::FrameStepper::Step();
+        // The console lives for the run: a later scene's copy gives way to it.
+        initializer_ = DebugConsoleInitalizer::Instance();
     }
 
     // Presses by digit: 1 left, 2 centre, 3 right.
