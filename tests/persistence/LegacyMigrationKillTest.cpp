@@ -28,7 +28,13 @@ using Snapshot = std::map<std::string, platform::PrefValue>;
 using Clock = std::chrono::steady_clock;
 
 // The fixture's slots, again and again: a store far larger than any player's.
+// The kills step through the conversion by its own length, so a sanitizer
+// build, some ten times slower, converts fewer copies for as many kills.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int Copies = 8;
+#else
 constexpr int Copies = 40;
+#endif
 
 void LoadLargeOldStore(PrefStore& store) {
     MemoryPrefStore one;
