@@ -20,6 +20,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A sanitizer build starts the game in seconds and runs it some ten times
+// slower: the kills wait as much longer to cut the same moments of the life.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int StartupMs = 6000;
+constexpr int Slowdown = 10;
+#else
+constexpr int StartupMs = 0;
+constexpr int Slowdown = 1;
+#endif
+
 class StoryKillTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -43,7 +53,7 @@ TEST_F(StoryKillTest, AKillLosesAtMostTheFrameInFlight) {
             testsupport::GameProcess game(dataDir);
             // An in-game day a frame, and frames without end.
             game.Send("pref int Saves 1\nopen Game 0\ndt 2\nframes 1000000\n");
-            std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
+            std::this_thread::sleep_for(std::chrono::milliseconds(StartupMs + afterMs * Slowdown));
             ASSERT_TRUE(game.Kill()) << "the game ended before the kill";
         }
         auto opened = platform::SqlitePrefStore::Open(dataDir);
