@@ -19,7 +19,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/time/DeviceClock.h"
 #include "scenes/SceneCatalog.h"
-#include "support/EngineTest.h"
+#include "support/GameLifeFixture.h"
 #include "support/FrameStepper.h"
 
 using platform::SceneManager;
@@ -36,17 +36,12 @@ constexpr int FramesPerMonthLimit = 200;
 // One life in the real game scene and catalogue: a first job, the cheapest
 // clothes, home and food and a course, a promotion, a bankruptcy that costs
 // the job its dress code, and the top of the career.
-class EconomyScenarioTest : public testsupport::EngineTest {
+class EconomyScenarioTest : public testsupport::GameLifeFixture {
 protected:
+    EconomyScenarioTest() : GameLifeFixture(11) {}
+
     void SetUp() override {
-        EngineTest::SetUp();
-        platform::Prefs::Use(&store_);
-        platform::DeviceClock::SetManual(platform::DateTime(2026, 12, 23, 12, 0));
-        platform::Random::Seed(11);
-        GameData::LoadAll();
-        SceneCatalog::RegisterAll();
-        SaveManager::SavesCount(1);
-        SaveManager::CurrentSaveIndex(0);
+        GameLifeFixture::SetUp();
         // Not about the tutorial: the player switched it off.
         SaveManager::SaveTutorEnabled(false);
         SaveManager::SavePlayerName("Lev");
@@ -62,16 +57,7 @@ protected:
         auto* checker = SceneManager::ActiveScene()->CreateRoot("Win")->AddComponent<WinChecker>();
         checker->lastWork = ItemsController::Works.back();
         FrameStepper::Step(2);
-        monthConnection_ = TimeController::MonthChanged.Connect(nullptr, [this] { ++months_; });
-    }
-    void TearDown() override {
-        monthConnection_.Disconnect();
-        EngineTest::TearDown();
-        ItemsController::UseCatalogue(empty_);
-        WinChecker::needOpenSaveIndexAfterLoad = -1;
-        platform::Prefs::Use(nullptr);
-        platform::DeviceClock::UseSystem();
-        SaveManager::CurrentSaveIndex(-1);
+        CountMonths();
     }
 
     void LiveMonths(int count) {
@@ -85,10 +71,6 @@ protected:
         return notice && notice->ActiveSelf();
     }
 
-    platform::MemoryPrefStore store_;
-    Catalogue empty_;
-    int months_ = 0;
-    platform::Connection monthConnection_;
 };
 
 TEST_F(EconomyScenarioTest, WorkPurchasesStudiesABankruptcyAndTheWin) {

@@ -27,7 +27,7 @@
 #include "story/StoryKeeper.h"
 #include "story/StoryRecorder.h"
 #include "story/StoryStore.h"
-#include "support/EngineTest.h"
+#include "support/GameLifeFixture.h"
 #include "support/FrameStepper.h"
 
 using platform::SceneManager;
@@ -46,39 +46,24 @@ bool HasMark(const LifeStory& story, Mark kind) {
 
 }  // namespace
 
-class StoryScenarioTest : public testsupport::EngineTest {
+class StoryScenarioTest : public testsupport::GameLifeFixture {
 protected:
+    StoryScenarioTest() : GameLifeFixture(5) {}
+
     void SetUp() override {
-        EngineTest::SetUp();
-        platform::Prefs::Use(&store_);
-        platform::DeviceClock::SetManual(platform::DateTime(2026, 12, 23, 12, 0));
-        platform::Random::Seed(5);
+        GameLifeFixture::SetUp();
         platform::UiSystem::SetScreenSize(540, 960);
-        GameData::LoadAll();
-        SceneCatalog::RegisterAll();
         LocalizationController::CurrentLanguage(Language::en);
-        SaveManager::SavesCount(1);
-        SaveManager::CurrentSaveIndex(0);
         SaveManager::SavePlayerName("Lev");
         SaveManager::SavePlayerDateBirth(Birth);
         // The phone keeps quiet: the marks here are the test's own.
         SaveManager::SaveMobileNextEventDate(platform::DateTime(2100, 1, 1));
     }
-    void TearDown() override {
-        monthConnection_.Disconnect();
-        EngineTest::TearDown();
-        ItemsController::UseCatalogue(empty_);
-        WinChecker::needOpenSaveIndexAfterLoad = -1;
-        platform::Prefs::Use(nullptr);
-        platform::DeviceClock::UseSystem();
-        SaveManager::CurrentSaveIndex(-1);
-    }
-
     void OpenLife(platform::DateTime now) {
         SaveManager::SavePlayerDateCurrent(now);
         SceneManager::LoadScene("Game");
         FrameStepper::Step(2, 0);
-        monthConnection_ = TimeController::MonthChanged.Connect(nullptr, [this] { ++months_; });
+        CountMonths();
     }
 
     // Months of play; the player is kept well, as the quick actions would.
@@ -107,10 +92,6 @@ protected:
         return nullptr;
     }
 
-    platform::MemoryPrefStore store_;
-    Catalogue empty_;
-    int months_ = 0;
-    platform::Connection monthConnection_;
 };
 
 TEST_F(StoryScenarioTest, TenYearsOfALifeShowOnItsCardWithTheMarksOfWhatItDid) {
@@ -128,7 +109,7 @@ TEST_F(StoryScenarioTest, TenYearsOfALifeShowOnItsCardWithTheMarksOfWhatItDid) {
     SaveManager::CurrentSaveIndex(0);
     SceneManager::LoadScene("Game");
     FrameStepper::Step(2, 0);
-    monthConnection_ = TimeController::MonthChanged.Connect(nullptr, [this] { ++months_; });
+    CountMonths();
     LiveMonths(60);
 
     const LifeStory* played = StoryKeeper::Current();

@@ -100,21 +100,6 @@ struct OptionalText {
     const char* form;
 };
 
-void ReadOptional(const Json& root, const OptionalText& what, std::string& into,
-                  std::vector<std::string>& problems) {
-    const Json* section = Member(root, what.section);
-    if (section == nullptr) return;
-    const Json* value = section->is_object() ? Member(*section, what.member) : nullptr;
-    const std::string name = std::string(what.section) + "." + what.member;
-    if (value == nullptr) {
-        problems.push_back(name + " is missing");
-    } else if (!value->is_string() || !what.isWellFormed(value->get<std::string>())) {
-        problems.push_back(name + " is not " + what.form);
-    } else {
-        into = value->get<std::string>();
-    }
-}
-
 // A text member a section may leave out; a malformed one is a problem named
 // without its value, since it may be a key.
 void ReadMember(const Json& section, const OptionalText& what, std::string& into,
@@ -126,6 +111,18 @@ void ReadMember(const Json& section, const OptionalText& what, std::string& into
         return;
     }
     into = value->get<std::string>();
+}
+
+// A section that, once present, must hold its member.
+void ReadOptional(const Json& root, const OptionalText& what, std::string& into,
+                  std::vector<std::string>& problems) {
+    const Json* section = Member(root, what.section);
+    if (section == nullptr) return;
+    if (!section->is_object() || Member(*section, what.member) == nullptr) {
+        problems.push_back(std::string(what.section) + "." + what.member + " is missing");
+        return;
+    }
+    ReadMember(*section, what, into, problems);
 }
 
 void ReadPromo(const Json& root, ServicesConfig& config) {
