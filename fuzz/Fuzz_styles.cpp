@@ -11,13 +11,15 @@
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
 #include "scenes/Palette.h"
+#include "scenes/PromoStyle.h"
 #include "scenes/StoryStyle.h"
 #include "scenes/TutorialStyle.h"
 
 namespace {
 
-const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json", "ui/debug_console.json", "ui/story.json",
-                           "ui/palette.json",     "ui/tutorial.json",   "art/registry.json",       "services.sample.json"};
+const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json", "ui/debug_console.json",
+                           "ui/story.json",       "ui/palette.json",    "ui/tutorial.json",
+                           "ui/promo.json",       "art/registry.json",  "services.sample.json"};
 
 void Read(const std::filesystem::path& file) {
     const auto name = file.filename();
@@ -33,6 +35,8 @@ void Read(const std::filesystem::path& file) {
         Palette::Read();
     } else if (name == "tutorial.json") {
         TutorialStyle::Read();
+    } else if (name == "promo.json") {
+        PromoStyle::Read();
     } else if (name == "registry.json") {
         ArtController::LoadRegistry(file);
     } else {

@@ -9,6 +9,7 @@
 #include "platform/widgets/Mask.h"
 #include "platform/widgets/Text.h"
 #include "scenes/CasinoStyle.h"
+#include "scenes/MenuUi.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/RoulettePanelBuilder.h"
 #include "scenes/SlotPanelBuilder.h"
@@ -36,24 +37,24 @@ void OpenButton(GameObject* page, const std::string& name, const std::string& ke
     for (int grey = 0; grey < 2; ++grey) {
         Image* face = UiBuilder::Panel(page, grey ? name + "Locked" : name,
                                        grey ? Color::FromHex("#3A4654") : S::Crimson(), 36);
-        S::Place(&face->gameObject(), x, OpenButtonTop, OpenButtonWidth, OpenButtonHeight);
+        MenuUi::Place(&face->gameObject(), x, OpenButtonTop, OpenButtonWidth, OpenButtonHeight);
         auto* button = face->gameObject().AddComponent<Button>();
         button->targetGraphic = face;
         button->onClick.AddListener(button, click);
         Image* picture = UiBuilder::Picture(&face->gameObject(), "Icon", icon);
         picture->raycastTarget = false;
         if (grey) picture->color = Color{0.55f, 0.55f, 0.6f, 0.8f};
-        S::Place(&picture->gameObject(), 25, 14, 120, 120);
+        MenuUi::Place(&picture->gameObject(), 25, 14, 120, 120);
         Text* label = UiBuilder::Label(&face->gameObject(), "Label", "", 32,
                                        grey ? Color::FromHex("#9AA7B5") : S::Gold(), true);
         label->wrap = false;
         label->fit = TextFit::Shrink;
         UiBuilder::Localize(label, key);
-        S::Place(&label->gameObject(), 8, 140, OpenButtonWidth - 16, 48);
+        MenuUi::Place(&label->gameObject(), 8, 140, OpenButtonWidth - 16, 48);
         if (grey) {
             Image* lock = UiBuilder::Picture(&face->gameObject(), "Lock", "ui/lock.svg");
             lock->raycastTarget = false;
-            S::Place(&lock->gameObject(), OpenButtonWidth - 64, 8, 52, 52);
+            MenuUi::Place(&lock->gameObject(), OpenButtonWidth - 64, 8, 52, 52);
         }
         (grey ? greyed : open) = &face->gameObject();
     }

@@ -11,8 +11,8 @@ class Image;
 class Text;
 }  // namespace platform
 
-// What the casino's panels share: their colours, a top-left placement and
-// their two kinds of label and face.
+// What the casino's panels share: their colours and their two kinds of
+// label and face.
 struct CasinoStyle {
     static platform::Color Gold() { return Palette::Get().casinoGold; }
     static platform::Color DarkGold() { return Palette::Get().casinoDarkGold; }
@@ -27,10 +27,6 @@ struct CasinoStyle {
     static platform::Color Black() { return Palette::Get().casinoBlack; }
     static platform::Color Green() { return Palette::Get().casinoGreen; }
 
-    // A rectangle hanging from its parent's top-left corner.
-    static void Place(platform::GameObject* object, float x, float y, float w, float h) {
-        object->Transform().SetAnchored({0, 0}, {x, y}, {w, h}, {0, 0});
-    }
     // A one-line label bound to a text key, shrunk to fit its box.
     static platform::Text* Caption(platform::GameObject* parent, const std::string& name,
                                    const std::string& key, float size, platform::Color color);

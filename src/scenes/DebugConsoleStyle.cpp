@@ -1,30 +1,28 @@
 #include "scenes/DebugConsoleStyle.h"
 
-#include "platform/data/DataFile.h"
-#include "platform/data/DataSections.h"
-
-using platform::DataFile;
+#include "platform/data/StyleFile.h"
 
 DebugConsoleStyle DebugConsoleStyle::Read() {
-    const auto file = DataFile::PathOf("ui/debug_console.json");
-    const DataFile::Json root = DataFile::Read(file);
-    const platform::DataSections r(root, file, "debug console");
+    const platform::StyleFile file("ui/debug_console.json", "debug console");
     DebugConsoleStyle s;
-    s.panelTop = r.Number("panel", "top");
-    s.panelHeight = r.Number("panel", "height");
-    s.margin = r.Number("panel", "margin");
-    s.corner = r.Number("panel", "corner");
-    s.headerHeight = r.Number("header", "height");
-    s.titleFont = r.Number("header", "titleFont");
-    s.closeSize = r.Number("header", "closeSize");
-    s.cheatsHeight = r.Number("cheats", "height");
-    s.cheatsFont = r.Number("cheats", "font");
-    s.switchWidth = r.Number("cheats", "switchWidth");
-    s.lineFont = r.Number("lines", "font");
-    s.lineSpacing = r.Number("lines", "spacing");
-    s.panel = r.Colour("panel");
-    s.title = r.Colour("title");
-    s.button = r.Colour("button");
+    file.Fill(s, {
+                     {"panel", "top", &DebugConsoleStyle::panelTop},
+                     {"panel", "height", &DebugConsoleStyle::panelHeight},
+                     {"panel", "margin", &DebugConsoleStyle::margin},
+                     {"panel", "corner", &DebugConsoleStyle::corner},
+                     {"header", "height", &DebugConsoleStyle::headerHeight},
+                     {"header", "titleFont", &DebugConsoleStyle::titleFont},
+                     {"header", "closeSize", &DebugConsoleStyle::closeSize},
+                     {"cheats", "height", &DebugConsoleStyle::cheatsHeight},
+                     {"cheats", "font", &DebugConsoleStyle::cheatsFont},
+                     {"cheats", "switchWidth", &DebugConsoleStyle::switchWidth},
+                     {"lines", "font", &DebugConsoleStyle::lineFont},
+                     {"lines", "spacing", &DebugConsoleStyle::lineSpacing},
+                     {"colors", "panel", &DebugConsoleStyle::panel},
+                     {"colors", "title", &DebugConsoleStyle::title},
+                     {"colors", "button", &DebugConsoleStyle::button},
+                 });
+    const auto& r = file.Sections();
     s.levels = {r.Colour("info"), r.Colour("warning"), r.Colour("error"), r.Colour("exception")};
     return s;
 }

@@ -2,86 +2,97 @@
 
 #include "economy/Catalogue.h"
 #include "economy/ItemsController.h"
-#include "platform/data/DataFile.h"
-#include "platform/data/DataSections.h"
-
-using platform::DataFile;
-using Json = DataFile::Json;
+#include "platform/data/StyleFile.h"
 
 namespace {
 
-using Reader = platform::DataSections;
+using S = ItemFormStyle;
 
-std::array<float, 4> Heights(const Reader& r, const char* entry) {
-    return r.Numbers<4>(entry, "hiddenHeights");
-}
-
-ItemFormStyle::Row ReadRow(const Reader& r) {
-    auto n = [&r](const char* member) { return r.Number("row", member); };
-    return {n("minHeight"),   n("gap"),        n("margin"),          n("corner"),
-            n("iconSize"),    n("textLeft"),   n("nameFont"),        n("descriptionFont"),
-            n("priceFont"),   n("buttonWidth"), n("buttonHeight"),   n("buttonFont"),
-            n("smallIcon"),   n("adBarWidth"), Heights(r, "row")};
-}
-
-ItemFormStyle::Card ReadCard(const Reader& r) {
-    auto n = [&r](const char* member) { return r.Number("card", member); };
-    return {n("width"),       n("margin"),     n("corner"),       n("splashSize"),
-            n("nameFont"),    n("descriptionFont"), n("priceFont"), n("lineHeight"),
-            n("lineFont"),    n("buttonWidth"), n("buttonHeight"), n("buttonFont"),
-            n("closeSize"),   n("bottom"),     Heights(r, "card")};
-}
-
-ItemFormStyle::Colours ReadColours(const Reader& r) {
-    auto c = [&r](const char* member) { return r.Colour(member); };
-    return {c("row"),   c("halo"),   c("active"),      c("normal"), c("black"),
-            c("description"), c("price"), c("free"),   c("month"),  c("bad"),
-            c("track"), c("adFill"), c("veil"),        c("card"),   c("cardPremium"),
-            c("line"),  c("ownedButton"), c("pastButton")};
-}
-
-ItemFormStyle::Sprites ReadSprites(const Reader& r) {
-    auto s = [&r](const char* member) { return r.Picture("sprites", member); };
-    ItemFormStyle::Sprites sprites;
-    sprites.buttonActive = s("buttonActive");
-    sprites.buttonInactive = s("buttonInactive");
-    sprites.hiddenLines = r.Pictures<5>("sprites", "hiddenLines");
-    sprites.money = s("money");
-    sprites.ad = s("ad");
-    sprites.lock = s("lock");
-    sprites.crown = s("crown");
-    sprites.close = s("close");
-    sprites.met = s("met");
-    sprites.unmet = s("unmet");
-    return sprites;
-}
-
-ItemFormStyle::Lines ReadLines(const Reader& r) {
+void ReadLines(const platform::DataSections& r, ItemFormStyle::Lines& lines) {
     const char* entry = "requirementLines";
-    ItemFormStyle::Lines lines;
     lines.categoryKeys = r.Get<std::array<std::string, 8>>(entry, "categoryKeys");
     lines.categorySprites = r.Pictures<8>(entry, "categorySprites");
     lines.statKeys = r.Get<std::array<std::string, 3>>(entry, "statKeys");
     lines.statSprites = r.Pictures<3>(entry, "statSprites");
     lines.workSprite = r.Picture(entry, "workSprite");
     lines.studySprite = r.Picture(entry, "studySprite");
-    return lines;
 }
 
 }  // namespace
 
 ItemFormStyle ItemFormStyle::Read() {
-    const auto file = DataFile::PathOf("ui/item_forms.json");
-    const Json root = DataFile::Read(file);
-    const Reader r(root, file, "item forms");
+    const platform::StyleFile file("ui/item_forms.json", "item forms");
+    const auto& r = file.Sections();
     ItemFormStyle style;
-    style.row = ReadRow(r);
-    style.card = ReadCard(r);
-    style.colours = ReadColours(r);
-    style.sprites = ReadSprites(r);
-    style.lines = ReadLines(r);
+    file.Fill(style.row, {
+        {"row", "minHeight", &S::Row::minHeight},
+        {"row", "gap", &S::Row::gap},
+        {"row", "margin", &S::Row::margin},
+        {"row", "corner", &S::Row::corner},
+        {"row", "iconSize", &S::Row::iconSize},
+        {"row", "textLeft", &S::Row::textLeft},
+        {"row", "nameFont", &S::Row::nameFont},
+        {"row", "descriptionFont", &S::Row::descriptionFont},
+        {"row", "priceFont", &S::Row::priceFont},
+        {"row", "buttonWidth", &S::Row::buttonWidth},
+        {"row", "buttonHeight", &S::Row::buttonHeight},
+        {"row", "buttonFont", &S::Row::buttonFont},
+        {"row", "smallIcon", &S::Row::smallIcon},
+        {"row", "adBarWidth", &S::Row::adBarWidth},
+    });
+    style.row.hiddenHeights = r.Numbers<4>("row", "hiddenHeights");
+    file.Fill(style.card, {
+        {"card", "width", &S::Card::width},
+        {"card", "margin", &S::Card::margin},
+        {"card", "corner", &S::Card::corner},
+        {"card", "splashSize", &S::Card::splashSize},
+        {"card", "nameFont", &S::Card::nameFont},
+        {"card", "descriptionFont", &S::Card::descriptionFont},
+        {"card", "priceFont", &S::Card::priceFont},
+        {"card", "lineHeight", &S::Card::lineHeight},
+        {"card", "lineFont", &S::Card::lineFont},
+        {"card", "buttonWidth", &S::Card::buttonWidth},
+        {"card", "buttonHeight", &S::Card::buttonHeight},
+        {"card", "buttonFont", &S::Card::buttonFont},
+        {"card", "closeSize", &S::Card::closeSize},
+        {"card", "bottom", &S::Card::bottom},
+    });
+    style.card.hiddenHeights = r.Numbers<4>("card", "hiddenHeights");
+    file.Fill(style.colours, {
+        {"colors", "row", &S::Colours::row},
+        {"colors", "halo", &S::Colours::halo},
+        {"colors", "active", &S::Colours::active},
+        {"colors", "normal", &S::Colours::normal},
+        {"colors", "black", &S::Colours::black},
+        {"colors", "description", &S::Colours::description},
+        {"colors", "price", &S::Colours::price},
+        {"colors", "free", &S::Colours::free},
+        {"colors", "month", &S::Colours::month},
+        {"colors", "bad", &S::Colours::bad},
+        {"colors", "track", &S::Colours::track},
+        {"colors", "adFill", &S::Colours::adFill},
+        {"colors", "veil", &S::Colours::veil},
+        {"colors", "card", &S::Colours::card},
+        {"colors", "cardPremium", &S::Colours::cardPremium},
+        {"colors", "line", &S::Colours::line},
+        {"colors", "ownedButton", &S::Colours::ownedButton},
+        {"colors", "pastButton", &S::Colours::pastButton},
+    });
+    file.Fill(style.sprites, {
+        {"sprites", "buttonActive", &S::Sprites::buttonActive},
+        {"sprites", "buttonInactive", &S::Sprites::buttonInactive},
+        {"sprites", "money", &S::Sprites::money},
+        {"sprites", "ad", &S::Sprites::ad},
+        {"sprites", "lock", &S::Sprites::lock},
+        {"sprites", "crown", &S::Sprites::crown},
+        {"sprites", "close", &S::Sprites::close},
+        {"sprites", "met", &S::Sprites::met},
+        {"sprites", "unmet", &S::Sprites::unmet},
+    });
+    style.sprites.hiddenLines = r.Pictures<5>("sprites", "hiddenLines");
+    ReadLines(r, style.lines);
     style.requirementForCar = ItemsController::LoadedCatalogue().ReadRequirement(
-        r.Entry("requirementForCar"), file, "requirementForCar");
+        r.Entry("requirementForCar"), file.Path(), "requirementForCar");
     return style;
 }
 

@@ -1,19 +1,11 @@
 #include "scenes/Palette.h"
 
-#include "platform/data/DataFile.h"
-#include "platform/data/DataSections.h"
-
-using platform::DataFile;
+#include "platform/data/StyleFile.h"
 
 Palette Palette::Read() {
-    const auto file = DataFile::PathOf("ui/palette.json");
-    const DataFile::Json root = DataFile::Read(file);
-    const platform::DataSections r(root, file, "palette");
-    const struct {
-        const char* section;
-        const char* member;
-        platform::Color Palette::*field;
-    } colours[] = {
+    const platform::StyleFile file("ui/palette.json", "palette");
+    Palette p;
+    file.Fill(p, {
         {"shared", "night", &Palette::night},
         {"shared", "deep", &Palette::deep},
         {"shared", "gold", &Palette::gold},
@@ -39,9 +31,7 @@ Palette Palette::Read() {
         {"casino", "red", &Palette::casinoRed},
         {"casino", "black", &Palette::casinoBlack},
         {"casino", "green", &Palette::casinoGreen},
-    };
-    Palette p;
-    for (const auto& c : colours) p.*c.field = r.HexColour(c.section, c.member);
+                 });
     return p;
 }
 

@@ -1,36 +1,33 @@
 #include "scenes/PromoStyle.h"
 
-#include "platform/data/DataFile.h"
-#include "platform/data/DataSections.h"
-
-using platform::DataFile;
+#include "platform/data/StyleFile.h"
 
 PromoStyle PromoStyle::Read() {
-    const auto file = DataFile::PathOf("ui/promo.json");
-    const DataFile::Json root = DataFile::Read(file);
-    const platform::DataSections r(root, file, "promo");
+    const platform::StyleFile file("ui/promo.json", "promo");
     PromoStyle s;
-    s.cardSize = {r.Number("popup", "width"), r.Number("popup", "height")};
-    s.cardCorner = r.Number("popup", "corner");
-    s.logoSize = r.Number("popup", "logo");
-    s.titleFont = r.Number("popup", "titleFont");
-    s.textFont = r.Number("popup", "textFont");
-    s.buttonSize = {r.Number("popup", "buttonWidth"), r.Number("popup", "buttonHeight")};
-    s.buttonFont = r.Number("popup", "buttonFont");
-    s.badgeSize = r.Number("badge", "size");
-    s.badgeTop = r.Number("badge", "top");
-    s.badgeCorner = r.Number("badge", "corner");
-    s.badgeFont = r.Number("badge", "font");
-    s.badgeLogo = r.Number("badge", "logo");
-    s.badgeIcon = r.Picture("badge", "icon");
-    s.veil = r.Colour("veil");
-    s.card = r.Colour("card");
-    s.title = r.Colour("title");
-    s.text = r.Colour("text");
-    s.button = r.Colour("button");
-    s.close = r.Colour("close");
-    s.badge = r.Colour("badge");
-    s.badgeText = r.Colour("badgeText");
+    file.Fill(s, {
+                     {"popup", "size", &PromoStyle::cardSize},
+                     {"popup", "corner", &PromoStyle::cardCorner},
+                     {"popup", "logo", &PromoStyle::logoSize},
+                     {"popup", "titleFont", &PromoStyle::titleFont},
+                     {"popup", "textFont", &PromoStyle::textFont},
+                     {"popup", "button", &PromoStyle::buttonSize},
+                     {"popup", "buttonFont", &PromoStyle::buttonFont},
+                     {"badge", "size", &PromoStyle::badgeSize},
+                     {"badge", "top", &PromoStyle::badgeTop},
+                     {"badge", "corner", &PromoStyle::badgeCorner},
+                     {"badge", "font", &PromoStyle::badgeFont},
+                     {"badge", "logo", &PromoStyle::badgeLogo},
+                     {"badge", "icon", &PromoStyle::badgeIcon},
+                     {"colors", "veil", &PromoStyle::veil},
+                     {"colors", "card", &PromoStyle::card},
+                     {"colors", "title", &PromoStyle::title},
+                     {"colors", "text", &PromoStyle::text},
+                     {"colors", "button", &PromoStyle::button},
+                     {"colors", "close", &PromoStyle::close},
+                     {"colors", "badge", &PromoStyle::badge},
+                     {"colors", "badgeText", &PromoStyle::badgeText},
+                 });
     return s;
 }
 

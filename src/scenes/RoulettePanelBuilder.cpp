@@ -11,6 +11,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "scenes/CasinoStyle.h"
+#include "scenes/MenuUi.h"
 #include "scenes/UiBuilder.h"
 
 using namespace platform;
@@ -61,7 +62,7 @@ Roulette* RoulettePanelBuilder::Build(GameObject* overlay) {
     S::Slab(table, "Rim", S::Wood(), 56);
     S::Slab(table, "Felt", S::Felt(), 44, 12);
     Text* status = S::Caption(table, "Status", roulette->keyBet, 46, Color::White());
-    S::Place(&status->gameObject(), 140, 20, TableWidth - 280, 64);
+    MenuUi::Place(&status->gameObject(), 140, 20, TableWidth - 280, 64);
     roulette->StatusText = status;
 
     BuildWheel(table, *roulette);
@@ -70,7 +71,7 @@ Roulette* RoulettePanelBuilder::Build(GameObject* overlay) {
     BuildChips(table, *roulette);
 
     Button* close = UiBuilder::SymbolButton(table, "Close", "×", S::DarkFelt(), S::Gold());
-    S::Place(&close->gameObject(), TableWidth - 24 - 100, 18, 100, 100);
+    MenuUi::Place(&close->gameObject(), TableWidth - 24 - 100, 18, 100, 100);
     close->onClick.AddListener(close, [roulette] { roulette->Close(); });
     field->gameObject().SetActive(false);
     root->SetActive(true);
@@ -129,13 +130,13 @@ void RoulettePanelBuilder::BuildInfo(GameObject* table, Roulette& roulette) {
                          {"Bonus", "CasinoBonusSpins", Margin + 574, 180, &roulette.RouletteBonus}};
     for (const Box& box : boxes) {
         Image* panel = S::Face(table, box.name, S::DarkFelt(), 20);
-        S::Place(&panel->gameObject(), box.x, InfoTop, box.w, 80);
+        MenuUi::Place(&panel->gameObject(), box.x, InfoTop, box.w, 80);
         Text* caption = S::Caption(&panel->gameObject(), "Caption", box.key, 24, S::Gold().WithAlpha(0.85f));
-        S::Place(&caption->gameObject(), 10, 4, box.w - 20, 30);
+        MenuUi::Place(&caption->gameObject(), 10, 4, box.w - 20, 30);
         Text* value = UiBuilder::Label(&panel->gameObject(), "Value", "", 38, Color::White(), true);
         value->wrap = false;
         value->fit = TextFit::Shrink;
-        S::Place(&value->gameObject(), 10, 32, box.w - 20, 46);
+        MenuUi::Place(&value->gameObject(), 10, 32, box.w - 20, 46);
         *box.value = value;
     }
     Button* ad = UiBuilder::TextButton(table, "BonusAd", "", S::Green());
@@ -143,7 +144,7 @@ void RoulettePanelBuilder::BuildInfo(GameObject* table, Roulette& roulette) {
     label->fontSize = 34;
     label->fit = TextFit::Shrink;
     UiBuilder::Localize(label, "CasinoBonusAd");
-    S::Place(&ad->gameObject(), Margin + 766, InfoTop, TableWidth - 2 * Margin - 766, 80);
+    MenuUi::Place(&ad->gameObject(), Margin + 766, InfoTop, TableWidth - 2 * Margin - 766, 80);
     Roulette* owner = &roulette;
     ad->onClick.AddListener(ad, [owner] { owner->ClickAd(); });
 }
@@ -161,7 +162,7 @@ void RoulettePanelBuilder::BuildCells(GameObject* table, Roulette& roulette) {
         const int column = top ? i : i - firstRow;
         const float width = (TableWidth - 2 * Margin - (inRow - 1) * CellGap) / inRow;
         Image* face = UiBuilder::Panel(table, data.name, CellColour(data), 16);
-        S::Place(&face->gameObject(), Margin + column * (width + CellGap),
+        MenuUi::Place(&face->gameObject(), Margin + column * (width + CellGap),
                  CellsTop + (top ? 0 : CellHeight + CellGap), width, CellHeight);
         auto* cell = face->gameObject().AddComponent<RouletteCell>();
         cell->xBet = data.xBet;
@@ -197,7 +198,7 @@ void RoulettePanelBuilder::BuildChips(GameObject* table, Roulette& roulette) {
     const auto& tiers = CasinoTuning::Get().roulette.chipBets;
     const int count = tiers.empty() ? 0 : static_cast<int>(tiers[0].size());
     GameObject* row = table->CreateChild("Chips");
-    S::Place(row, Margin, ChipsTop, 760, ChipSize + ChipRaise);
+    MenuUi::Place(row, Margin, ChipsTop, 760, ChipSize + ChipRaise);
     const float step = count > 1 ? std::min(ChipSize + 14, (760 - ChipSize) / (count - 1)) : 0;
     for (int i = 0; i < count; ++i) {
         GameObject* holder = row->CreateChild("Chip" + std::to_string(i));
@@ -223,7 +224,7 @@ void RoulettePanelBuilder::BuildChips(GameObject* table, Roulette& roulette) {
     startLabel->wrap = false;
     startLabel->fit = TextFit::Shrink;
     UiBuilder::Localize(startLabel, "RouletteStart");
-    S::Place(&start->gameObject(), TableWidth - Margin - 220, ChipsTop + 10, 220, ChipSize);
+    MenuUi::Place(&start->gameObject(), TableWidth - Margin - 220, ChipsTop + 10, 220, ChipSize);
     Roulette* owner = &roulette;
     start->onClick.AddListener(start, [owner] { owner->StartRotate(); });
     start->interactable = false;

@@ -7,6 +7,7 @@
 #include "platform/widgets/Mask.h"
 #include "platform/widgets/Text.h"
 #include "scenes/CasinoStyle.h"
+#include "scenes/MenuUi.h"
 #include "scenes/UiBuilder.h"
 #include "sound/SoundBank.h"
 
@@ -65,7 +66,7 @@ SlotController* SlotPanelBuilder::Build(GameObject* overlay) {
     BuildButtons(cabinet, *slot);
 
     Button* close = UiBuilder::SymbolButton(&field->gameObject(), "Close", "×", S::Wine(), S::Gold());
-    S::Place(&close->gameObject(), 1080 - 24 - 110, 4, 110, 110);
+    MenuUi::Place(&close->gameObject(), 1080 - 24 - 110, 4, 110, 110);
     close->onClick.AddListener(close, [slot] { slot->Close(); });
     BuildHelp(&field->gameObject(), *slot);
     field->gameObject().SetActive(false);
@@ -109,11 +110,11 @@ void SlotPanelBuilder::ApplyTuning(SlotController& slot) {
 void SlotPanelBuilder::BuildReels(GameObject* cabinet, SlotController& slot) {
     const float left = ReelsLeft();
     Image* frame = S::Face(cabinet, "ReelFrame", S::Display(), 28);
-    S::Place(&frame->gameObject(), left - 20, ReelTop - 20, 4 * ReelWidth + 3 * ReelGap + 40,
+    MenuUi::Place(&frame->gameObject(), left - 20, ReelTop - 20, 4 * ReelWidth + 3 * ReelGap + 40,
              ReelHeight + 40);
     for (int k = 0; k < SlotController::Reels; ++k) {
         Image* window = S::Face(cabinet, "Reel" + std::to_string(k + 1), S::Cream(), 18);
-        S::Place(&window->gameObject(), left + k * (ReelWidth + ReelGap), ReelTop, ReelWidth,
+        MenuUi::Place(&window->gameObject(), left + k * (ReelWidth + ReelGap), ReelTop, ReelWidth,
                  ReelHeight);
         window->gameObject().AddComponent<Mask>();
         auto& reel = slot.Slots[static_cast<std::size_t>(k)];
@@ -140,7 +141,7 @@ void SlotPanelBuilder::BuildReels(GameObject* cabinet, SlotController& slot) {
     }
     for (float x : {left - 34.0f, left + 4 * ReelWidth + 3 * ReelGap + 6}) {
         Image* mark = S::Face(cabinet, "PayLine", S::Gold(), 8);
-        S::Place(&mark->gameObject(), x, ReelTop + ReelHeight / 2 - 8, 28, 16);
+        MenuUi::Place(&mark->gameObject(), x, ReelTop + ReelHeight / 2 - 8, 28, 16);
     }
 }
 
@@ -162,7 +163,7 @@ void SlotPanelBuilder::BuildLamps(GameObject* cabinet, SlotController& slot) {
         lamp->raycastTarget = false;
         lamp->color = slot.lampOff;
         const Vec2 at = places[static_cast<std::size_t>(i)];
-        S::Place(&lamp->gameObject(), at.x - 22, at.y - 22, 44, 44);
+        MenuUi::Place(&lamp->gameObject(), at.x - 22, at.y - 22, 44, 44);
         slot.Lamps.emplace_back(lamp);
     }
 }
@@ -171,7 +172,7 @@ void SlotPanelBuilder::BuildIndicators(GameObject* cabinet, SlotController& slot
     const char* labels[] = {"×2", "×3", "×4"};
     for (int i = 0; i < 3; ++i) {
         Image* pill = S::Face(cabinet, std::string("X") + std::to_string(i + 2), slot.xInactive, 30);
-        S::Place(&pill->gameObject(), 140 + i * 270, ReelTop + ReelHeight + 64, 200, 64);
+        MenuUi::Place(&pill->gameObject(), 140 + i * 270, ReelTop + ReelHeight + 64, 200, 64);
         Text* label = UiBuilder::Label(&pill->gameObject(), "Label", labels[i], 42, Color::White(), true);
         label->gameObject().Transform().Stretch();
         slot.XImages[static_cast<std::size_t>(i)] = pill;
@@ -190,9 +191,9 @@ void SlotPanelBuilder::BuildDisplay(GameObject* cabinet, const std::string& name
                                     const std::string& captionKey, float x,
                                     SlotSpecialNumber& number) {
     Image* window = S::Face(cabinet, name, S::Display(), 22);
-    S::Place(&window->gameObject(), x, DisplayTop, DisplayWidth, DisplayHeight);
+    MenuUi::Place(&window->gameObject(), x, DisplayTop, DisplayWidth, DisplayHeight);
     Text* caption = S::Caption(&window->gameObject(), "Caption", captionKey, 28, S::Gold().WithAlpha(0.8f));
-    S::Place(&caption->gameObject(), 12, 8, DisplayWidth - 24, 40);
+    MenuUi::Place(&caption->gameObject(), 12, 8, DisplayWidth - 24, 40);
     float right = DisplayWidth - 14;
     for (int k = 0; k < DisplayDigits; ++k) {
         if (k > 0 && k % 3 == 0) {
@@ -200,7 +201,7 @@ void SlotPanelBuilder::BuildDisplay(GameObject* cabinet, const std::string& name
                                            ".", 30, S::Gold(), true);
             point->wrap = false;
             point->fit = TextFit::Shrink;
-            S::Place(&point->gameObject(), right - 10, 56, 10, 80);
+            MenuUi::Place(&point->gameObject(), right - 10, 56, 10, 80);
             number.PointGOs.emplace_back(&point->gameObject());
             right -= 10;
         }
@@ -208,7 +209,7 @@ void SlotPanelBuilder::BuildDisplay(GameObject* cabinet, const std::string& name
                                        S::Gold(), true);
         digit->wrap = false;
         digit->fit = TextFit::Shrink;
-        S::Place(&digit->gameObject(), right - DigitWidth, 56, DigitWidth, 80);
+        MenuUi::Place(&digit->gameObject(), right - DigitWidth, 56, DigitWidth, 80);
         number.NumGOs.emplace_back(&digit->gameObject());
         number.NumImages.emplace_back(digit);
         right -= DigitWidth;
@@ -232,7 +233,7 @@ void SlotPanelBuilder::BuildButtons(GameObject* cabinet, SlotController& slot) {
     SlotController* owner = &slot;
     for (const PressLook& look : looks) {
         Image* hit = UiBuilder::Panel(cabinet, look.name, Color::Clear(), 40);
-        S::Place(&hit->gameObject(), look.x, ButtonsTop, look.w, 200);
+        MenuUi::Place(&hit->gameObject(), look.x, ButtonsTop, look.w, 200);
         auto* button = hit->gameObject().AddComponent<Button>();
         button->targetGraphic = hit;
         const auto press = look.press;
@@ -251,19 +252,19 @@ void SlotPanelBuilder::BuildButtons(GameObject* cabinet, SlotController& slot) {
         GameObject* face = lit ? slot.StartButton.lit.Get() : slot.StartButton.normal.Get();
         const Color ink = lit ? S::Crimson() : Color::White();
         Text* label = S::Caption(face, "Label", "SlotSpin", 64, ink);
-        S::Place(&label->gameObject(), 20, 24, 320, 90);
+        MenuUi::Place(&label->gameObject(), 20, 24, 320, 90);
         Text* cost = UiBuilder::Label(face, "Cost", "", 44, ink, true);
         cost->wrap = false;
-        S::Place(&cost->gameObject(), 20, 114, 320, 60);
+        MenuUi::Place(&cost->gameObject(), 20, 114, 320, 60);
         (lit ? slot.CostText2 : slot.CostText1) = cost;
     }
     for (int lit = 0; lit < 2; ++lit) {
         GameObject* bonus = lit ? slot.AdButton.lit.Get() : slot.AdButton.normal.Get();
         Image* icon = UiBuilder::Picture(bonus, "Icon", "icons/ad.svg");
         icon->raycastTarget = false;
-        S::Place(&icon->gameObject(), 90, 16, 100, 100);
+        MenuUi::Place(&icon->gameObject(), 90, 16, 100, 100);
         Text* label = S::Caption(bonus, "Label", "CasinoBonusAd", 40, Color::White());
-        S::Place(&label->gameObject(), 14, 120, 252, 66);
+        MenuUi::Place(&label->gameObject(), 14, 120, 252, 66);
         GameObject* help = lit ? slot.AskButton.lit.Get() : slot.AskButton.normal.Get();
         Text* mark = UiBuilder::Label(help, "Label", "?", 120, lit ? S::Crimson() : Color::White(), true);
         mark->gameObject().Transform().Stretch();
@@ -277,13 +278,13 @@ void SlotPanelBuilder::BuildHelp(GameObject* field, SlotController& slot) {
     Image* card = S::Face(&veil->gameObject(), "Card", S::Cream(), 40);
     card->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {0, 0}, {900, 900});
     Text* title = S::Caption(&card->gameObject(), "Title", "SlotHelpTitle", 60, S::Crimson());
-    S::Place(&title->gameObject(), 40, 40, 820, 80);
+    MenuUi::Place(&title->gameObject(), 40, 40, 820, 80);
     Text* text = UiBuilder::Label(&card->gameObject(), "Text", "", 38, S::Black(), false);
     text->align = HAlign::Left;
     text->valign = VAlign::Top;
     text->fit = TextFit::Shrink;
     UiBuilder::Localize(text, "SlotHelpText");
-    S::Place(&text->gameObject(), 50, 150, 800, 560);
+    MenuUi::Place(&text->gameObject(), 50, 150, 800, 560);
     Button* ok = UiBuilder::TextButton(&card->gameObject(), "Ok", "", S::Red());
     UiBuilder::Localize(ok->gameObject().Find("Label")->GetComponent<Text>(), "SlotHelpOk");
     ok->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -40}, {420, 130}, {0.5f, 1});

@@ -1,9 +1,6 @@
 #include "scenes/StoryStyle.h"
 
-#include "platform/data/DataFile.h"
-#include "platform/data/DataSections.h"
-
-using platform::DataFile;
+#include "platform/data/StyleFile.h"
 
 namespace {
 
@@ -14,81 +11,60 @@ constexpr std::array<const char*, LifeStory::MarkKinds> MarkColours{
 }  // namespace
 
 StoryStyle StoryStyle::Read() {
-    const auto file = DataFile::PathOf("ui/story.json");
-    const DataFile::Json root = DataFile::Read(file);
-    const platform::DataSections r(root, file, "story");
+    const platform::StyleFile file("ui/story.json", "story");
+    using S = StoryStyle;
+    using L = StoryChart::Look;
     StoryStyle s;
-    const struct {
-        const char* section;
-        const char* member;
-        float StoryStyle::*field;
-    } numbers[] = {
-        {"chart", "height", &StoryStyle::height},
-        {"chart", "legendHeight", &StoryStyle::legendHeight},
-        {"chart", "labelFont", &StoryStyle::labelFont},
-        {"chart", "legendFont", &StoryStyle::legendFont},
-        {"chart", "swatch", &StoryStyle::swatch},
-        {"texts", "captionFont", &StoryStyle::captionFont},
-        {"texts", "noteFont", &StoryStyle::noteFont},
-        {"texts", "captionHeight", &StoryStyle::captionHeight},
-        {"texts", "titleFont", &StoryStyle::titleFont},
-        {"panel", "width", &StoryStyle::panelWidth},
-        {"panel", "height", &StoryStyle::panelHeight},
-        {"panel", "inset", &StoryStyle::panelInset},
-        {"panel", "buttonHeight", &StoryStyle::buttonHeight},
-        {"panel", "buttonFont", &StoryStyle::buttonFont},
-        {"panel", "cardButton", &StoryStyle::cardButton},
-    };
-    for (const auto& n : numbers) s.*n.field = r.Number(n.section, n.member);
-    const struct {
-        const char* member;
-        float StoryChart::Look::*field;
-    } chartNumbers[] = {
-        {"plotTop", &StoryChart::Look::plotTop},
-        {"plotHeight", &StoryChart::Look::plotHeight},
-        {"axisHeight", &StoryChart::Look::axisHeight},
-        {"laneHeight", &StoryChart::Look::laneHeight},
-        {"moneyAxisWidth", &StoryChart::Look::plotLeft},
-        {"statsAxisWidth", &StoryChart::Look::plotRight},
-        {"radius", &StoryChart::Look::radius},
-        {"lineWidth", &StoryChart::Look::lineWidth},
-        {"stepWidth", &StoryChart::Look::stepWidth},
-        {"gridWidth", &StoryChart::Look::gridWidth},
-        {"markLineWidth", &StoryChart::Look::markLineWidth},
-        {"selectedLineWidth", &StoryChart::Look::selectedLineWidth},
-        {"dotSize", &StoryChart::Look::dotSize},
-        {"selectedDotSize", &StoryChart::Look::selectedDotSize},
-        {"dotHit", &StoryChart::Look::dotHit},
-        {"columnWidth", &StoryChart::Look::columnWidth},
-    };
-    for (const auto& n : chartNumbers) s.chart.*n.field = r.Number("chart", n.member);
+    file.Fill(s, {
+                     {"chart", "height", &S::height},
+                     {"chart", "legendHeight", &S::legendHeight},
+                     {"chart", "labelFont", &S::labelFont},
+                     {"chart", "legendFont", &S::legendFont},
+                     {"chart", "swatch", &S::swatch},
+                     {"texts", "captionFont", &S::captionFont},
+                     {"texts", "noteFont", &S::noteFont},
+                     {"texts", "captionHeight", &S::captionHeight},
+                     {"texts", "titleFont", &S::titleFont},
+                     {"panel", "width", &S::panelWidth},
+                     {"panel", "height", &S::panelHeight},
+                     {"panel", "inset", &S::panelInset},
+                     {"panel", "buttonHeight", &S::buttonHeight},
+                     {"panel", "buttonFont", &S::buttonFont},
+                     {"panel", "cardButton", &S::cardButton},
+                     {"colors", "axisText", &S::axisText},
+                     {"colors", "caption", &S::caption},
+                     {"colors", "panelCard", &S::panelCard},
+                 });
+    file.Fill(s.chart, {
+                           {"chart", "plotTop", &L::plotTop},
+                           {"chart", "plotHeight", &L::plotHeight},
+                           {"chart", "axisHeight", &L::axisHeight},
+                           {"chart", "laneHeight", &L::laneHeight},
+                           {"chart", "moneyAxisWidth", &L::plotLeft},
+                           {"chart", "statsAxisWidth", &L::plotRight},
+                           {"chart", "radius", &L::radius},
+                           {"chart", "lineWidth", &L::lineWidth},
+                           {"chart", "stepWidth", &L::stepWidth},
+                           {"chart", "gridWidth", &L::gridWidth},
+                           {"chart", "markLineWidth", &L::markLineWidth},
+                           {"chart", "selectedLineWidth", &L::selectedLineWidth},
+                           {"chart", "dotSize", &L::dotSize},
+                           {"chart", "selectedDotSize", &L::selectedDotSize},
+                           {"chart", "dotHit", &L::dotHit},
+                           {"chart", "columnWidth", &L::columnWidth},
+                           {"colors", "background", &L::background},
+                           {"colors", "plot", &L::plot},
+                           {"colors", "grid", &L::grid},
+                           {"colors", "money", &L::money},
+                           {"colors", "health", &L::health},
+                           {"colors", "mood", &L::mood},
+                           {"colors", "career", &L::career},
+                           {"colors", "markLine", &L::markLine},
+                           {"colors", "selected", &L::selected},
+                       });
     // A column narrower than a pixel would make the lane's columns countless.
-    if (s.chart.columnWidth < 8) throw platform::DataError(file, "chart", "\"columnWidth\" must be at least 8");
-    const struct {
-        const char* member;
-        platform::Color StoryStyle::*field;
-    } colours[] = {
-        {"axisText", &StoryStyle::axisText},
-        {"caption", &StoryStyle::caption},
-        {"panelCard", &StoryStyle::panelCard},
-    };
-    for (const auto& c : colours) s.*c.field = r.Colour(c.member);
-    const struct {
-        const char* member;
-        platform::Color StoryChart::Look::*field;
-    } chartColours[] = {
-        {"background", &StoryChart::Look::background},
-        {"plot", &StoryChart::Look::plot},
-        {"grid", &StoryChart::Look::grid},
-        {"money", &StoryChart::Look::money},
-        {"health", &StoryChart::Look::health},
-        {"mood", &StoryChart::Look::mood},
-        {"career", &StoryChart::Look::career},
-        {"markLine", &StoryChart::Look::markLine},
-        {"selected", &StoryChart::Look::selected},
-    };
-    for (const auto& c : chartColours) s.chart.*c.field = r.Colour(c.member);
-    for (const char* mark : MarkColours) s.chart.marks.push_back(r.Colour(mark));
+    if (s.chart.columnWidth < 8) throw file.Error("chart", "\"columnWidth\" must be at least 8");
+    for (const char* mark : MarkColours) s.chart.marks.push_back(file.Sections().Colour(mark));
     return s;
 }
 

@@ -9,8 +9,12 @@
 
 namespace platform {
 
-Color DataSections::Colour(const char* member) const {
-    const auto c = Within<4>("colors", member, 1);
+Color DataSections::Colour(const char* member) const { return AnyColour("colors", member); }
+
+Color DataSections::AnyColour(const char* entry, const char* member) const {
+    const DataFile::Json section = Entry(entry);
+    if (section.contains(member) && section[member].is_string()) return HexColour(entry, member);
+    const auto c = Within<4>(entry, member, 1);
     return {c[0], c[1], c[2], c[3]};
 }
 

@@ -38,6 +38,8 @@ public:
     Color Colour(const char* member) const;
     // A colour written "#RRGGBB" or "#RRGGBBAA".
     Color HexColour(const char* entry, const char* member) const;
+    // A colour in either form: hex text or four numbers from 0 to 1.
+    Color AnyColour(const char* entry, const char* member) const;
     // Paths of pictures in the art folder, checked as PictureFile does.
     std::string Picture(const char* entry, const char* member) const;
     template <std::size_t N>
