@@ -22,11 +22,11 @@ int StoryRecorder::MonthOf(platform::DateTime birth, platform::DateTime now) {
 
 void StoryRecorder::RecordMonth(const Snapshot& state) {
     story_.AddMonth({MonthOf(state.birth, state.now), state.money, Points(state.health), Points(state.mood), state.work});
-    StoryStore::Save(saveIndex_, story_);
+    StoryStore::Save(saveIndex_, story_, StoryStore::Changed::Months);
 }
 
 void StoryRecorder::RecordEvent(platform::DateTime birth, platform::DateTime now, LifeStory::Mark kind,
                                 std::int64_t amount, std::string key) {
     story_.AddEvent({MonthOf(birth, now), kind, amount, std::move(key)});
-    StoryStore::Save(saveIndex_, story_);
+    StoryStore::Save(saveIndex_, story_, StoryStore::Changed::Events);
 }

@@ -52,9 +52,12 @@ LifeStory StoryStore::Load(int saveIndex) {
     return story;
 }
 
-void StoryStore::Save(int saveIndex, const LifeStory& story) {
-    SetIfChanged(MonthsKey(saveIndex), StoryCodec::EncodeMonths(story.Months()));
-    SetIfChanged(EventsKey(saveIndex), StoryCodec::EncodeEvents(story.Events()));
+void StoryStore::Save(int saveIndex, const LifeStory& story, Changed changed) {
+    if (changed == Changed::Months) {
+        SetIfChanged(MonthsKey(saveIndex), StoryCodec::EncodeMonths(story.Months()));
+    } else {
+        SetIfChanged(EventsKey(saveIndex), StoryCodec::EncodeEvents(story.Events()));
+    }
     SetIfChanged(StrideKey(saveIndex), story.Stride());
     SetIfChanged(SinceKey(saveIndex), story.SinceMonth());
 }

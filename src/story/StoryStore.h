@@ -20,8 +20,12 @@ public:
     // (with a warning naming the save) when what is stored does not read.
     static LifeStory Load(int saveIndex);
     static bool Has(int saveIndex);
-    // Writes the parts that differ from what is stored.
-    static void Save(int saveIndex, const LifeStory& story);
+    // Which list a record changed: only that one is encoded again (a month's
+    // record comes every month and must not re-encode the marks).
+    enum class Changed { Months, Events };
+    // Writes the changed list, and the spacing and first month, where they
+    // differ from what is stored.
+    static void Save(int saveIndex, const LifeStory& story, Changed changed);
     static void Delete(int saveIndex);
     // The bytes the stored history takes, keys and values.
     static std::size_t StoredBytes(int saveIndex);
