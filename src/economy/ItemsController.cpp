@@ -42,6 +42,29 @@ int IndexOf(const std::vector<T*>& list, const T* entry) {
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
+// Stores the slot's position and the key of its entry together.
+template <class T>
+void SaveCurrent(std::string_view slot, const std::vector<T*>& list, int index) {
+    SaveManager::SaveCurrentIndex(slot, index);
+    const T* entry = At(list, index);
+    SaveManager::SaveCurrentKey(slot, entry == nullptr ? "" : entry->CommonKey());
+}
+
+// None where no position is stored; else the stored key where it names an
+// entry of the list, and the stored position where no key is kept (lives from
+// before keys were kept) or its entry is gone.
+template <class T>
+int StoredAt(const std::vector<T*>& list, std::string_view slot, int saveIndex) {
+    const int stored = SaveManager::LoadCurrentIndex(slot, saveIndex);
+    if (stored < 0) return stored;
+    const std::string key = SaveManager::LoadCurrentKey(slot, saveIndex);
+    if (key.empty()) return stored;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i]->CommonKey() == key) return static_cast<int>(i);
+    }
+    return stored;
+}
+
 std::unique_ptr<Catalogue>& LoadedSlot() {
     static std::unique_ptr<Catalogue> loaded;
     return loaded;
@@ -129,6 +152,16 @@ const ItemsController::Kind* ItemsController::KindOf(ItemType type) {
     return at < kinds.size() ? &kinds[at] : nullptr;
 }
 
+int ItemsController::StoredIndex(ItemType type, int saveIndex) {
+    return StoredAt(GetItems(type), ItemTypeName(type), saveIndex);
+}
+
+int ItemsController::StoredIndex(std::string_view slot, int saveIndex) {
+    if (slot == "Work") return StoredAt(Works, slot, saveIndex);
+    if (slot == "WorkAdditional") return StoredAt(WorksAdditional, slot, saveIndex);
+    return StoredAt(Studies, slot, saveIndex);
+}
+
 const std::vector<Item*>& ItemsController::GetItems(ItemType type) {
     static const std::vector<Item*> none;
     const Kind* kind = KindOf(type);
@@ -163,7 +196,7 @@ void ItemsController::CurrentItem(ItemType type, Item* item) {
     if (type == ItemType::Cat) self->ShowPet(self->catImage, current);
     if (type == ItemType::Dog) self->ShowPet(self->dogImage, current);
     if (!self->needActions) return;
-    SaveManager::SaveCurrentIndex(type, newIndex);
+    SaveCurrent(ItemTypeName(type), items, newIndex);
     OnSetItem(current);
     KindOf(type)->changed->Raise();
 }
@@ -204,7 +237,7 @@ void ItemsController::ChangeWork(bool isAdditional, Work* work) {
     int& index = isAdditional ? currentWorkAdditionalIndex : currentWorkIndex;
     index = IndexOf(isAdditional ? WorksAdditional : Works, work);
     if (!needActions) return;
-    SaveManager::SaveCurrentIndex(isAdditional ? "WorkAdditional" : "Work", index);
+    SaveCurrent(isAdditional ? "WorkAdditional" : "Work", isAdditional ? WorksAdditional : Works, index);
     OnSetWork(GetCurrentWork(isAdditional));
     WorkChanged.Raise();
 }
@@ -230,7 +263,7 @@ void ItemsController::CurrentStudy2(Study* study) {
 void ItemsController::SetStudySlot(int& index, Study* study, const char* slot) {
     index = IndexOf(Studies, study);
     if (!needActions) return;
-    SaveManager::SaveCurrentIndex(slot, index);
+    SaveCurrent(slot, Studies, index);
     OnSetStudy(At(Studies, index));
     StudyChanged.Raise();
 }
@@ -671,11 +704,9 @@ void ItemsController::LoadLife() {
             quick->dateLastUse = SaveManager::LoadQuickDate(quick->CommonKey());
         }
     }
-    for (ItemType type : AllItemTypes) {
-        *CurrentItemIndex(type) = SaveManager::LoadCurrentIndex(type);
-    }
-    currentWorkIndex = SaveManager::LoadCurrentIndex("Work");
-    currentWorkAdditionalIndex = SaveManager::LoadCurrentIndex("WorkAdditional");
-    currentStudyIndex1 = SaveManager::LoadCurrentIndex("Study1");
-    currentStudyIndex2 = SaveManager::LoadCurrentIndex("Study2");
+    for (ItemType type : AllItemTypes) *CurrentItemIndex(type) = StoredIndex(type);
+    currentWorkIndex = StoredIndex("Work");
+    currentWorkAdditionalIndex = StoredIndex("WorkAdditional");
+    currentStudyIndex1 = StoredIndex("Study1");
+    currentStudyIndex2 = StoredIndex("Study2");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -64,6 +65,11 @@ public:
     static void UseCatalogue(const Catalogue& catalogue);
     // The list of an item type; an empty list for a code outside the enumeration.
     static const std::vector<Item*>& GetItems(ItemType type);
+    // A life's current position in a list as stored, found by the entry's
+    // key where one is kept; slot is "Work", "WorkAdditional", "Study1" or
+    // "Study2".
+    static int StoredIndex(ItemType type, int saveIndex = -1);
+    static int StoredIndex(std::string_view slot, int saveIndex = -1);
 
     // Current choices as list indices, -1 for none.
     int currentClothIndex = -1;

@@ -1,6 +1,9 @@
 #include "lives_menu/SaveForm.h"
 
+#include <utility>
+
 #include "core/F.h"
+#include "economy/ItemsController.h"
 #include "lives_menu/Menu.h"
 #include "persistence/ArtController.h"
 #include "persistence/SaveManager.h"
@@ -77,26 +80,24 @@ void SaveForm::Load() {
     money = SaveManager::LoadPlayerMoney(saveIndex);
     health = SaveManager::LoadPlayerHealth(saveIndex);
     mood = SaveManager::LoadPlayerMood(saveIndex);
-    CurrentClothIndex = SaveManager::LoadCurrentIndex(ItemType::Cloth, saveIndex);
-    CurrentCarIndex = SaveManager::LoadCurrentIndex(ItemType::Car, saveIndex);
-    CurrentHomeIndex = SaveManager::LoadCurrentIndex(ItemType::Home, saveIndex);
-    CurrentFoodIndex = SaveManager::LoadCurrentIndex(ItemType::Food, saveIndex);
-    CurrentFamilyIndex = SaveManager::LoadCurrentIndex(ItemType::Family, saveIndex);
-    CurrentCatIndex = SaveManager::LoadCurrentIndex(ItemType::Cat, saveIndex);
-    CurrentDogIndex = SaveManager::LoadCurrentIndex(ItemType::Dog, saveIndex);
-    CurrentParrotIndex = SaveManager::LoadCurrentIndex(ItemType::Parrot, saveIndex);
-    CurrentWorkIndex = SaveManager::LoadCurrentIndex("Work", saveIndex);
-    CurrentWorkAdditionalIndex = SaveManager::LoadCurrentIndex("WorkAdditional", saveIndex);
+    const std::pair<ItemType, int SaveForm::*> choices[] = {
+        {ItemType::Cloth, &SaveForm::CurrentClothIndex},   {ItemType::Car, &SaveForm::CurrentCarIndex},
+        {ItemType::Home, &SaveForm::CurrentHomeIndex},     {ItemType::Food, &SaveForm::CurrentFoodIndex},
+        {ItemType::Family, &SaveForm::CurrentFamilyIndex}, {ItemType::Cat, &SaveForm::CurrentCatIndex},
+        {ItemType::Dog, &SaveForm::CurrentDogIndex},       {ItemType::Parrot, &SaveForm::CurrentParrotIndex},
+    };
+    for (const auto& [type, field] : choices) this->*field = ItemsController::StoredIndex(type, saveIndex);
+    CurrentWorkIndex = ItemsController::StoredIndex("Work", saveIndex);
+    CurrentWorkAdditionalIndex = ItemsController::StoredIndex("WorkAdditional", saveIndex);
     DeathType = SaveManager::LoadDeathType(saveIndex);
     DeathSubType = SaveManager::LoadDeathSubtype(saveIndex);
-    DeathEventGirl = SaveManager::LoadEvent(MobileEventType::Girl, saveIndex);
-    DeathEventCareerist = SaveManager::LoadEvent(MobileEventType::Careerist, saveIndex);
-    DeathEventAzart = SaveManager::LoadEvent(MobileEventType::Azart, saveIndex);
-    DeathEventIdiot = SaveManager::LoadEvent(MobileEventType::Idiot, saveIndex);
-    DeathEventDoctor = SaveManager::LoadEvent(MobileEventType::Doctor, saveIndex);
-    DeathEventNoDoctor = SaveManager::LoadEvent(MobileEventType::NoDoctor, saveIndex);
-    DeathEventLegal = SaveManager::LoadEvent(MobileEventType::Legal, saveIndex);
-    DeathEventIllegal = SaveManager::LoadEvent(MobileEventType::Illegal, saveIndex);
+    const std::pair<MobileEventType, bool SaveForm::*> stories[] = {
+        {MobileEventType::Girl, &SaveForm::DeathEventGirl},     {MobileEventType::Careerist, &SaveForm::DeathEventCareerist},
+        {MobileEventType::Azart, &SaveForm::DeathEventAzart},   {MobileEventType::Idiot, &SaveForm::DeathEventIdiot},
+        {MobileEventType::Doctor, &SaveForm::DeathEventDoctor}, {MobileEventType::NoDoctor, &SaveForm::DeathEventNoDoctor},
+        {MobileEventType::Legal, &SaveForm::DeathEventLegal},   {MobileEventType::Illegal, &SaveForm::DeathEventIllegal},
+    };
+    for (const auto& [type, field] : stories) this->*field = SaveManager::LoadEvent(type, saveIndex);
     birth = SaveManager::LoadPlayerDateBirth(saveIndex);
     current = SaveManager::LoadPlayerDateCurrent(saveIndex);
     age = F::GetYears(birth, current);

@@ -223,6 +223,12 @@ void SaveManager::SaveCurrentIndex(std::string_view slot, int currentIndex, int 
 int SaveManager::LoadCurrentIndex(std::string_view slot, int saveIndex) {
     return LoadInt(Key(saveIndex, "Current index ", slot), -1);
 }
+void SaveManager::SaveCurrentKey(std::string_view slot, const std::string& key, int saveIndex) {
+    SaveString(Key(saveIndex, "Current key ", slot), key);
+}
+std::string SaveManager::LoadCurrentKey(std::string_view slot, int saveIndex) {
+    return LoadString(Key(saveIndex, "Current key ", slot), "");
+}
 void SaveManager::SaveCurrentIndex(ItemType type, int currentIndex, int saveIndex) {
     SaveCurrentIndex(ItemTypeName(type), currentIndex, saveIndex);
 }

@@ -108,6 +108,11 @@ public:
     static int LoadCurrentIndex(std::string_view slot, int saveIndex = -1);
     static void SaveCurrentIndex(ItemType type, int currentIndex, int saveIndex = -1);
     static int LoadCurrentIndex(ItemType type, int saveIndex = -1);
+    // The current entry's common key is kept beside its position ("" for
+    // none): entries added to the catalogue between versions move positions,
+    // and the key still finds the life's own entry.
+    static void SaveCurrentKey(std::string_view slot, const std::string& key, int saveIndex = -1);
+    static std::string LoadCurrentKey(std::string_view slot, int saveIndex = -1);
     static void SaveExperience(std::string_view commonKey, int experience, int saveIndex = -1);
     static int LoadExperience(std::string_view commonKey, int saveIndex = -1);
     static void SaveIsReachedItem(std::string_view commonKey, bool reached, int saveIndex = -1);

@@ -125,4 +125,43 @@ TEST_F(LifeLoadTest, ThePetPicturesFollowTheChoiceEvenWhenSilent) {
     EXPECT_EQ(picture->sprite, art.Transparent);
 }
 
+// A catalogue that gained entries between versions moves positions: the key
+// stored beside the position still finds the life's own entry.
+struct StoredChoice {
+    const char* name;
+    int position;
+    const char* key;  // nullptr: no key stored
+    int expected;     // the main work's index after loading
+};
+
+class StoredChoiceTest : public LifeLoadTest, public testing::WithParamInterface<StoredChoice> {};
+
+TEST_P(StoredChoiceTest, TheKeyFindsTheEntryWhereverItMoved) {
+    const StoredChoice& c = GetParam();
+    SaveManager::SaveCurrentIndex("Work", c.position);
+    if (c.key != nullptr) SaveManager::SaveCurrentKey("Work", c.key);
+    Reload();
+    EXPECT_EQ(ItemsController::CurrentWork(), c.expected < 0 ? nullptr : Main(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredChoiceTest,
+    testing::Values(StoredChoice{"KeyOfAMovedEntry", 4, "WorkM6", 6},
+                    StoredChoice{"NoKeyFromAnEarlierVersion", 4, nullptr, 4},
+                    StoredChoice{"KeyOfAnEntrySinceRemoved", 4, "WorkGone", 4},
+                    StoredChoice{"NoneStaysNoneWhateverTheKey", -1, "WorkM6", -1}),
+    [](const testing::TestParamInfo<StoredChoice>& info) { return info.param.name; });
+
+TEST_F(LifeLoadTest, AChoiceStoresItsKeyBesideItsPosition) {
+    ItemsController::SetWork(Main(5), true);
+    EXPECT_EQ(SaveManager::LoadCurrentIndex("Work"), 5);
+    EXPECT_EQ(SaveManager::LoadCurrentKey("Work"), "WorkM5");
+    ItemsController::SetItem(home_, true);
+    EXPECT_EQ(SaveManager::LoadCurrentKey("Home"), home_->CommonKey());
+    ItemsController::SetStudy(study_, true);
+    EXPECT_EQ(SaveManager::LoadCurrentKey("Study1"), "StudyLaw");
+    ItemsController::CurrentHome(nullptr);
+    EXPECT_EQ(SaveManager::LoadCurrentKey("Home"), "") << "none keeps no key";
+}
+
 }  // namespace
