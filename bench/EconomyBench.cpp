@@ -32,6 +32,7 @@
 #include "screen/ScreenRefresh.h"
 #include "screen/SubTab.h"
 #include "screen/TabsController.h"
+#include "platform/events/OwnedEvent.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ using Clock = std::chrono::steady_clock;
     Clock::time_point tickEnd;
     {
         ScreenRefresh::Batch month;
-        TimeController::MonthChanged.Raise();
+        platform::RaiseAsOwner::Raise(TimeController::MonthChanged);
         tickEnd = Clock::now();
     }
     return tickEnd;

@@ -4,7 +4,7 @@
 
 #include "advertising/AdType.h"
 #include "core/Singleton.h"
-#include "platform/events/Event.h"
+#include "platform/events/OwnedEvent.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Object.h"
 
@@ -19,9 +19,9 @@ class Study;
 // one can be shown at all, and the advertisement buttons that follow that.
 class AdsController : public Singleton<AdsController> {
 public:
-    static inline platform::Event<> AdAvailabilityChanged;
-    static inline platform::Event<AdType> AdCompleted;
-    static inline platform::Event<AdType> AdFailed;
+    static inline platform::OwnedEvent<AdsController> AdAvailabilityChanged;
+    static inline platform::OwnedEvent<AdsController, AdType> AdCompleted;
+    static inline platform::OwnedEvent<AdsController, AdType> AdFailed;
 
     // Whether the adapter had an advertisement ready at the last check.
     static inline bool isAdAvailable = true;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Singleton.h"
-#include "platform/events/Event.h"
+#include "platform/events/OwnedEvent.h"
 #include "platform/routine/Routine.h"
 #include "platform/services/MediationReward.h"
 
@@ -15,10 +15,10 @@
 class AppovinController : public Singleton<AppovinController> {
 public:
     // The player earned the reward of the video being shown.
-    static inline platform::Event<> AdCompleted;
+    static inline platform::OwnedEvent<AppovinController> AdCompleted;
     // The video of the last show went away, with or without its reward (or
     // could not be shown at all).
-    static inline platform::Event<> AdClosed;
+    static inline platform::OwnedEvent<AppovinController> AdClosed;
 
     static inline std::string rewardedAdUnitId;
 

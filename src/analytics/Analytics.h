@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "analytics/IAnalyticsLogger.h"
-#include "platform/events/Event.h"
+#include "platform/events/OwnedEvent.h"
 
 namespace Kestrune {
 
@@ -15,7 +15,7 @@ namespace Kestrune {
 class Analytics {
 public:
     // Raised once a run, when the advertising identifier is known.
-    static inline platform::Event<> OnInitialized;
+    static inline platform::OwnedEvent<Analytics> OnInitialized;
     static inline bool _initializationCompleted = false;
     static inline std::string AdvertiserId;
 

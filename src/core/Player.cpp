@@ -73,16 +73,15 @@ DateTime Extended(DateTime expiration, int minutes) {
     return (expiration > now ? expiration : now).AddMinutes(minutes);
 }
 
-// Raises the boost's event only when its state changed.
-bool Observe(bool active, bool& last, platform::Event<>& changed) {
+}  // namespace
+
+bool Player::Observe(bool active, bool& last, platform::OwnedEvent<Player>& changed) {
     if (active != last) {
         last = active;
         changed.Raise();
     }
     return active;
 }
-
-}  // namespace
 
 // Class-wide views of the instance.
 

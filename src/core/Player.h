@@ -5,7 +5,7 @@
 
 #include "core/Singleton.h"
 #include "economy/Stat.h"
-#include "platform/events/Event.h"
+#include "platform/events/OwnedEvent.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Object.h"
 #include "platform/time/DateTime.h"
@@ -24,12 +24,12 @@ class Text;
 // stale (redrawn once for a batch of changes, see ScreenRefresh).
 class Player : public Singleton<Player> {
 public:
-    static inline platform::Event<> MoneyChanged;
-    static inline platform::Event<> HealthChanged;
-    static inline platform::Event<> MoodChanged;
-    static inline platform::Event<> HeadChanged;
-    static inline platform::Event<> LifePotionStatusChanged;
-    static inline platform::Event<> WorkTimeStatusChanged;
+    static inline platform::OwnedEvent<Player> MoneyChanged;
+    static inline platform::OwnedEvent<Player> HealthChanged;
+    static inline platform::OwnedEvent<Player> MoodChanged;
+    static inline platform::OwnedEvent<Player> HeadChanged;
+    static inline platform::OwnedEvent<Player> LifePotionStatusChanged;
+    static inline platform::OwnedEvent<Player> WorkTimeStatusChanged;
 
     static inline std::string PlayerName;
 
@@ -109,6 +109,8 @@ private:
 
     void SetStat(Stat stat, float value);
     void ShowLabels(unsigned labels);
+    // Raises the boost's event only when its state changed.
+    static bool Observe(bool active, bool& last, platform::OwnedEvent<Player>& changed);
     void Load();
     void LoadName();
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Singleton.h"
-#include "platform/events/Event.h"
+#include "platform/events/OwnedEvent.h"
 #include "platform/scene/Object.h"
 #include "platform/time/DateTime.h"
 #include "platform/render/Geometry.h"
@@ -17,9 +17,9 @@ class Text;
 // the date, age and years-left display.
 class TimeController : public Singleton<TimeController> {
 public:
-    static inline platform::Event<> TimeChanged;
-    static inline platform::Event<> DayChanged;
-    static inline platform::Event<> MonthChanged;
+    static inline platform::OwnedEvent<TimeController> TimeChanged;
+    static inline platform::OwnedEvent<TimeController> DayChanged;
+    static inline platform::OwnedEvent<TimeController> MonthChanged;
 
     // Halved while the cheat mode is on.
     float SecondForDay() const;

@@ -7,7 +7,7 @@
 #include "core/Singleton.h"
 #include "economy/ItemType.h"
 #include "economy/WorkSection.h"
-#include "platform/events/Event.h"
+#include "platform/events/OwnedEvent.h"
 #include "platform/scene/Object.h"
 
 namespace platform {
@@ -25,17 +25,17 @@ class Work;
 // event; with needActions off the setters only store the index.
 class ItemsController : public Singleton<ItemsController> {
 public:
-    static inline platform::Event<> ClothChanged;
-    static inline platform::Event<> CarChanged;
-    static inline platform::Event<> HomeChanged;
-    static inline platform::Event<> FoodChanged;
-    static inline platform::Event<> FamilyChanged;
-    static inline platform::Event<> CatChanged;
-    static inline platform::Event<> DogChanged;
-    static inline platform::Event<> ParrotChanged;
-    static inline platform::Event<> WorkChanged;
-    static inline platform::Event<> StudyChanged;
-    static inline platform::Event<> Initiated;
+    static inline platform::OwnedEvent<ItemsController> ClothChanged;
+    static inline platform::OwnedEvent<ItemsController> CarChanged;
+    static inline platform::OwnedEvent<ItemsController> HomeChanged;
+    static inline platform::OwnedEvent<ItemsController> FoodChanged;
+    static inline platform::OwnedEvent<ItemsController> FamilyChanged;
+    static inline platform::OwnedEvent<ItemsController> CatChanged;
+    static inline platform::OwnedEvent<ItemsController> DogChanged;
+    static inline platform::OwnedEvent<ItemsController> ParrotChanged;
+    static inline platform::OwnedEvent<ItemsController> WorkChanged;
+    static inline platform::OwnedEvent<ItemsController> StudyChanged;
+    static inline platform::OwnedEvent<ItemsController> Initiated;
 
     // The catalogue, every list from the lowest rank to the highest. The
     // entries belong to the installed Catalogue.
@@ -205,7 +205,7 @@ private:
     struct Kind {
         std::vector<Item*>* items;
         int ItemsController::*index;
-        platform::Event<>* changed;
+        platform::OwnedEvent<ItemsController>* changed;
     };
     static const Kind* KindOf(ItemType type);
     int* CurrentItemIndex(ItemType type);

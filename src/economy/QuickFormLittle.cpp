@@ -38,7 +38,7 @@ void QuickFormLittle::OnEnable() {
         SetEnabled(false);
         return;
     }
-    for (platform::Event<>* event : {&EventManager::MoneyChanged, &EventManager::TimeChanged}) {
+    for (platform::EventSource<>* event : platform::EventSources<>{&EventManager::MoneyChanged, &EventManager::TimeChanged}) {
         KeepWhileEnabled(event->Connect(this, [this] { stale_.Mark(1); }));
     }
     // A hidden list heard nothing: money may have moved while the clock stood.

@@ -6,7 +6,7 @@
 
 #include "core/Singleton.h"
 #include "minigames/RouletteWheel.h"
-#include "platform/events/Event.h"
+#include "platform/events/OwnedEvent.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Object.h"
 
@@ -27,8 +27,8 @@ public:
     static constexpr int BonusSpinsByAd = 10;
     static constexpr double PaidPause = 0.6;
 
-    static inline platform::Event<> ChipChanged;
-    static inline platform::Event<> RouletteEnd;
+    static inline platform::OwnedEvent<Roulette> ChipChanged;
+    static inline platform::OwnedEvent<Roulette> RouletteEnd;
 
     // The designer's numbers.
     int minAge = 20;

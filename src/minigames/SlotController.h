@@ -13,7 +13,7 @@
 #include "minigames/SlotResult.h"
 #include "minigames/SlotSpecialNumber.h"
 #include "platform/audio/LazyClip.h"
-#include "platform/events/Event.h"
+#include "platform/events/OwnedEvent.h"
 #include "platform/render/Geometry.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Object.h"
@@ -45,7 +45,7 @@ public:
         platform::Weak<platform::GameObject> lit;
     };
 
-    static inline platform::Event<> SlotEnd;
+    static inline platform::OwnedEvent<SlotController> SlotEnd;
 
     // The designer's numbers.
     int minAge = 21;

@@ -10,8 +10,8 @@
 #include "shell/Settings.h"
 
 void FreeMoneyController::OnEnable() {
-    for (platform::Event<>* event :
-         {&EventManager::DayChanged, &EventManager::WorkChanged, &EventManager::AdAvailabilityChanged}) {
+    for (platform::EventSource<>* event :
+         platform::EventSources<>{&EventManager::DayChanged, &EventManager::WorkChanged, &EventManager::AdAvailabilityChanged}) {
         KeepWhileEnabled(event->Connect(this, [this] { Check(); }));
     }
     KeepWhileEnabled(AdsController::AdCompleted.Connect(this, [this](AdType type) {

@@ -48,8 +48,8 @@ void GoalController::OnEnable() {
                            stored <= static_cast<int>(GoalState::Rewarded);
         goal->goalState = known ? static_cast<GoalState>(stored) : GoalState::Invisible;
     }
-    for (platform::Event<>* event :
-         {&EventManager::ClothChanged, &EventManager::CarChanged, &EventManager::HomeChanged,
+    for (platform::EventSource<>* event :
+         platform::EventSources<>{&EventManager::ClothChanged, &EventManager::CarChanged, &EventManager::HomeChanged,
           &EventManager::FoodChanged, &EventManager::FamilyChanged, &EventManager::WorkChanged,
           &EventManager::StudyChanged, &Roulette::RouletteEnd, &SlotController::SlotEnd}) {
         KeepWhileEnabled(event->Connect(this, [this] { CheckAllGoal(); }));

@@ -25,7 +25,7 @@ bool FinancesTab::isActive() const {
 }
 
 void FinancesTab::OnEnable() {
-    for (platform::Event<>* event : {&EventManager::MonthChanged, &LocalizationController::LanguageChanged}) {
+    for (platform::EventSource<>* event : platform::EventSources<>{&EventManager::MonthChanged, &LocalizationController::LanguageChanged}) {
         KeepWhileEnabled(event->Connect(this, [this] { stale_.Mark(1); }));
     }
 }

@@ -60,8 +60,8 @@ bool IsPremiumWear(const Item& item) {
 }  // namespace
 
 void ItemFormBig::OnEnable() {
-    for (platform::Event<>* event :
-         {&EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::MoneyChanged,
+    for (platform::EventSource<>* event :
+         platform::EventSources<>{&EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::MoneyChanged,
           &EventManager::ClothChanged, &EventManager::CarChanged, &EventManager::HomeChanged,
           &EventManager::FoodChanged, &EventManager::FamilyChanged, &EventManager::CatChanged,
           &EventManager::DogChanged, &EventManager::ParrotChanged, &EventManager::WorkChanged,

@@ -26,7 +26,7 @@ void StudyFormLittle::OnEnable() {
         SetEnabled(false);
         return;
     }
-    for (platform::Event<>* event : {&EventManager::MoneyChanged, &EventManager::StudyChanged}) {
+    for (platform::EventSource<>* event : platform::EventSources<>{&EventManager::MoneyChanged, &EventManager::StudyChanged}) {
         KeepWhileEnabled(event->Connect(this, [this] { stale_.Mark(1); }));
     }
     KeepWhileEnabled(

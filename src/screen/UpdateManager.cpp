@@ -56,7 +56,7 @@ void UpdateManager::OnEnable() {
     }
     KeepWhileEnabled(EventManager::ParrotChanged.Connect(this, mark(ItemPart(ItemType::Parrot))));
     KeepWhileEnabled(EventManager::StudyChanged.Connect(this, mark(Balance)));
-    for (Event<>* work : {&EventManager::WorkChanged, &EventManager::WorkTimeStatusChanged}) {
+    for (EventSource<>* work : EventSources<>{&EventManager::WorkChanged, &EventManager::WorkTimeStatusChanged}) {
         KeepWhileEnabled(work->Connect(this, mark(WorkRows | Balance)));
     }
     unsigned everything = WorkRows | Balance;
@@ -66,8 +66,8 @@ void UpdateManager::OnEnable() {
     KeepWhileEnabled(EventManager::MoneyChanged.Connect(this, mark(Money)));
     // The sections' descriptions and the rows' month labels are looked up, not bound.
     KeepWhileEnabled(LocalizationController::LanguageChanged.Connect(this, mark(WorkRows | WorkRowTexts)));
-    for (Event<>* stat :
-         {&EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::HeadChanged}) {
+    for (EventSource<>* stat :
+         EventSources<>{&EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::HeadChanged}) {
         KeepWhileEnabled(stat->Connect(this, mark(Head)));
     }
     KeepWhileEnabled(EventManager::AdCompleted.Connect(this, [this](AdType) { stale_.Mark(AdPets); }));

@@ -103,7 +103,7 @@ private:
     struct Kind {
         ItemForms UpdateManager::*forms;
         Images UpdateManager::*images;
-        platform::Event<>* changed;
+        platform::EventSource<>* changed;
     };
     static const Kind& KindOf(ItemType type);
 

@@ -43,14 +43,14 @@ std::vector<platform::Connection>& WorkFormLittle::Relays() {
 }
 
 void WorkFormLittle::ConnectRelays() {
-    for (platform::Event<>* event :
-         {&EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::MoneyChanged,
+    for (platform::EventSource<>* event :
+         platform::EventSources<>{&EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::MoneyChanged,
           &EventManager::ClothChanged, &EventManager::CarChanged, &EventManager::HomeChanged,
           &EventManager::FoodChanged, &EventManager::FamilyChanged, &EventManager::MonthChanged}) {
         Relays().push_back(event->Connect(nullptr, [] { MarkListening(RequirementPart); }));
     }
-    for (platform::Event<>* event :
-         {&EventManager::WorkChanged, &EventManager::WorkTimeStatusChanged}) {
+    for (platform::EventSource<>* event :
+         platform::EventSources<>{&EventManager::WorkChanged, &EventManager::WorkTimeStatusChanged}) {
         Relays().push_back(event->Connect(nullptr, [] { MarkListening(BuffedPart); }));
     }
 }

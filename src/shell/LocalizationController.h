@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/Singleton.h"
-#include "platform/events/Event.h"
+#include "platform/events/OwnedEvent.h"
 #include "shell/Language.h"
 #include "shell/LocalizationDictionary.h"
 #include "shell/LocalizationTextRecord.h"
@@ -18,7 +18,7 @@ class SaveForm;
 class LocalizationController : public Singleton<LocalizationController> {
 public:
     static inline const std::string KEY_SaveLocalization = "Localization";
-    static inline platform::Event<> LanguageChanged;
+    static inline platform::OwnedEvent<LocalizationController> LanguageChanged;
 
     // Reads the seven tables from DataFile::Root()/"text" and rebuilds the
     // merged one; a missing or broken table throws DataError naming it.

@@ -5,7 +5,7 @@
 
 #include "core/Singleton.h"
 #include "platform/events/Connection.h"
-#include "platform/events/Event.h"
+#include "platform/events/OwnedEvent.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Object.h"
 #include "tutorial/TutorBook.h"
@@ -48,9 +48,9 @@ public:
     static constexpr float MissingTargetSeconds = 3;
 
     static inline bool NeedShowTutor = true;
-    static inline platform::Event<> TutorialStepComplete;
+    static inline platform::OwnedEvent<TutorController> TutorialStepComplete;
     // A chain's lesson is learnt, with the chain's name, for the analytics report.
-    static inline platform::Event<const std::string&> TutorialComplete;
+    static inline platform::OwnedEvent<TutorController, const std::string&> TutorialComplete;
 
     static bool IsTutorialNow();
     static bool CanDebaffFood();

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstddef>
 #include <map>
 #include <string>
@@ -18,6 +20,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "support/EngineTest.h"
+#include "platform/events/OwnedEvent.h"
 
 namespace {
 
@@ -26,42 +29,43 @@ using platform::Scene;
 using platform::SceneManager;
 using testing::ElementsAre;
 
-using Signal = platform::Event<>;
-using AdSignal = platform::Event<AdType>;
 
 struct RelayCase {
     const char* name;
-    Signal* source;
-    Signal* hub;
+    platform::EventSource<>* source;
+    std::function<void()> raise;  // the source event, as its owner raises it
+    platform::EventSource<>* hub;
 };
+
+template <class Owner>
+RelayCase Case(const char* name, platform::OwnedEvent<Owner>& source, platform::EventSource<>& hub) {
+    return {name, &source, [&source] { platform::RaiseAsOwner::Raise(source); }, &hub};
+}
 
 // Every argument-free source event with the hub event that re-raises it.
 const std::vector<RelayCase>& RelayCases() {
     static const std::vector<RelayCase> cases = {
-        {"ClothChanged", &ItemsController::ClothChanged, &EventManager::ClothChanged},
-        {"CarChanged", &ItemsController::CarChanged, &EventManager::CarChanged},
-        {"HomeChanged", &ItemsController::HomeChanged, &EventManager::HomeChanged},
-        {"FoodChanged", &ItemsController::FoodChanged, &EventManager::FoodChanged},
-        {"FamilyChanged", &ItemsController::FamilyChanged, &EventManager::FamilyChanged},
-        {"CatChanged", &ItemsController::CatChanged, &EventManager::CatChanged},
-        {"DogChanged", &ItemsController::DogChanged, &EventManager::DogChanged},
-        {"ParrotChanged", &ItemsController::ParrotChanged, &EventManager::ParrotChanged},
-        {"WorkChanged", &ItemsController::WorkChanged, &EventManager::WorkChanged},
-        {"StudyChanged", &ItemsController::StudyChanged, &EventManager::StudyChanged},
-        {"Initiated", &ItemsController::Initiated, &EventManager::ItemsControllerInitiated},
-        {"MoneyChanged", &Player::MoneyChanged, &EventManager::MoneyChanged},
-        {"HealthChanged", &Player::HealthChanged, &EventManager::HealthChanged},
-        {"MoodChanged", &Player::MoodChanged, &EventManager::MoodChanged},
-        {"HeadChanged", &Player::HeadChanged, &EventManager::HeadChanged},
-        {"LifePotionStatusChanged", &Player::LifePotionStatusChanged,
-         &EventManager::LifePotionStatusChanged},
-        {"WorkTimeStatusChanged", &Player::WorkTimeStatusChanged,
-         &EventManager::WorkTimeStatusChanged},
-        {"TimeChanged", &TimeController::TimeChanged, &EventManager::TimeChanged},
-        {"DayChanged", &TimeController::DayChanged, &EventManager::DayChanged},
-        {"MonthChanged", &TimeController::MonthChanged, &EventManager::MonthChanged},
-        {"AdAvailabilityChanged", &AdsController::AdAvailabilityChanged,
-         &EventManager::AdAvailabilityChanged},
+        Case("ClothChanged", ItemsController::ClothChanged, EventManager::ClothChanged),
+        Case("CarChanged", ItemsController::CarChanged, EventManager::CarChanged),
+        Case("HomeChanged", ItemsController::HomeChanged, EventManager::HomeChanged),
+        Case("FoodChanged", ItemsController::FoodChanged, EventManager::FoodChanged),
+        Case("FamilyChanged", ItemsController::FamilyChanged, EventManager::FamilyChanged),
+        Case("CatChanged", ItemsController::CatChanged, EventManager::CatChanged),
+        Case("DogChanged", ItemsController::DogChanged, EventManager::DogChanged),
+        Case("ParrotChanged", ItemsController::ParrotChanged, EventManager::ParrotChanged),
+        Case("WorkChanged", ItemsController::WorkChanged, EventManager::WorkChanged),
+        Case("StudyChanged", ItemsController::StudyChanged, EventManager::StudyChanged),
+        Case("Initiated", ItemsController::Initiated, EventManager::ItemsControllerInitiated),
+        Case("MoneyChanged", Player::MoneyChanged, EventManager::MoneyChanged),
+        Case("HealthChanged", Player::HealthChanged, EventManager::HealthChanged),
+        Case("MoodChanged", Player::MoodChanged, EventManager::MoodChanged),
+        Case("HeadChanged", Player::HeadChanged, EventManager::HeadChanged),
+        Case("LifePotionStatusChanged", Player::LifePotionStatusChanged, EventManager::LifePotionStatusChanged),
+        Case("WorkTimeStatusChanged", Player::WorkTimeStatusChanged, EventManager::WorkTimeStatusChanged),
+        Case("TimeChanged", TimeController::TimeChanged, EventManager::TimeChanged),
+        Case("DayChanged", TimeController::DayChanged, EventManager::DayChanged),
+        Case("MonthChanged", TimeController::MonthChanged, EventManager::MonthChanged),
+        Case("AdAvailabilityChanged", AdsController::AdAvailabilityChanged, EventManager::AdAvailabilityChanged),
     };
     return cases;
 }
@@ -111,7 +115,7 @@ TEST_F(EventManagerTest, EverySourceEventIsRelayedOnceUnderItsHubName) {
     AddHub(LoadEmptyScene());
     HubCounter counter;
     for (const RelayCase& c : RelayCases()) {
-        c.source->Raise();
+        c.raise();
     }
     for (const RelayCase& c : RelayCases()) {
         EXPECT_EQ(counter.Count(c.name), 1) << c.name;
@@ -126,9 +130,9 @@ TEST_F(EventManagerTest, AdEventsPassTheirTypeOnUnchanged) {
     Connection failed = EventManager::AdFailed.Connect(
         nullptr, [&seen](AdType type) { seen.push_back("failed " + AdTypeName(type)); });
 
-    AdsController::AdCompleted.Raise(AdType::Roulette);
-    AdsController::AdFailed.Raise(AdType::Work);
-    AdsController::AdCompleted.Raise(static_cast<AdType>(99));
+    platform::RaiseAsOwner::Raise(AdsController::AdCompleted, AdType::Roulette);
+    platform::RaiseAsOwner::Raise(AdsController::AdFailed, AdType::Work);
+    platform::RaiseAsOwner::Raise(AdsController::AdCompleted, static_cast<AdType>(99));
     EXPECT_THAT(seen, ElementsAre("completed " + AdTypeName(AdType::Roulette),
                                   "failed " + AdTypeName(AdType::Work),
                                   "completed " + AdTypeName(static_cast<AdType>(99))));
@@ -138,17 +142,17 @@ TEST_F(EventManagerTest, NothingIsRelayedWhileTheHubIsDisabledOrAbsent) {
     HubCounter counter;
     int direct = 0;
     Connection directConnection = Player::MoneyChanged.Connect(nullptr, [&direct] { ++direct; });
-    Player::MoneyChanged.Raise();  // no hub at all
+    platform::RaiseAsOwner::Raise(Player::MoneyChanged);  // no hub at all
 
     EventManager* hub = AddHub(LoadEmptyScene());
     hub->SetEnabled(false);
-    Player::MoneyChanged.Raise();
-    AdsController::AdCompleted.Raise(AdType::Study);
+    platform::RaiseAsOwner::Raise(Player::MoneyChanged);
+    platform::RaiseAsOwner::Raise(AdsController::AdCompleted, AdType::Study);
     EXPECT_EQ(counter.Count("MoneyChanged"), 0);
     EXPECT_EQ(direct, 2);
 
     hub->SetEnabled(true);
-    Player::MoneyChanged.Raise();
+    platform::RaiseAsOwner::Raise(Player::MoneyChanged);
     EXPECT_EQ(counter.Count("MoneyChanged"), 1);  // once, though enabled twice
 }
 
@@ -156,9 +160,9 @@ TEST_F(EventManagerTest, DeactivatingTheHubsObjectStopsTheRelaysToo) {
     EventManager* hub = AddHub(LoadEmptyScene());
     HubCounter counter;
     hub->gameObject().SetActive(false);
-    TimeController::MonthChanged.Raise();
+    platform::RaiseAsOwner::Raise(TimeController::MonthChanged);
     hub->gameObject().SetActive(true);
-    TimeController::MonthChanged.Raise();
+    platform::RaiseAsOwner::Raise(TimeController::MonthChanged);
     EXPECT_EQ(counter.Count("MonthChanged"), 1);
 }
 
@@ -190,7 +194,7 @@ TEST_F(EventManagerTest, DirectSourceSubscriberRunsBeforeTheHubsListeners) {
     AddHub(LoadEmptyScene());
     Connection viaHub =
         EventManager::CarChanged.Connect(nullptr, [&order] { order.push_back("hub"); });
-    ItemsController::CarChanged.Raise();
+    platform::RaiseAsOwner::Raise(ItemsController::CarChanged);
     EXPECT_THAT(order, ElementsAre("direct", "hub"));
 }
 
@@ -199,7 +203,7 @@ TEST_F(EventManagerTest, SecondHubIsADisabledDuplicateAndDoesNotRelayAgain) {
     EventManager* first = AddHub(scene, "First");
     EventManager* second = AddHub(scene, "Second");
     HubCounter counter;
-    TimeController::DayChanged.Raise();
+    platform::RaiseAsOwner::Raise(TimeController::DayChanged);
     EXPECT_EQ(EventManager::Instance(), first);
     EXPECT_FALSE(second->enabled());
     EXPECT_EQ(counter.Count("DayChanged"), 1);
@@ -217,11 +221,11 @@ TEST_F(EventManagerTest, AfterMenuGameMenuGameEachHubListenerIsCalledOncePerRais
     const std::size_t hubBefore = EventManager::MoneyChanged.Count();
     const std::size_t sourceBefore = Player::MoneyChanged.Count();
     for (const char* name : {"Menu", "Game", "Menu"}) SceneManager::LoadScene(name);
-    Player::MoneyChanged.Raise();
+    platform::RaiseAsOwner::Raise(Player::MoneyChanged);
     EXPECT_EQ(calls, 0);  // the menu has no hub
 
     SceneManager::LoadScene("Game");
-    Player::MoneyChanged.Raise();
+    platform::RaiseAsOwner::Raise(Player::MoneyChanged);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(EventManager::MoneyChanged.Count(), hubBefore + 1);
     EXPECT_EQ(Player::MoneyChanged.Count(), sourceBefore + 1);

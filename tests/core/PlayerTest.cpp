@@ -4,6 +4,7 @@
 
 #include "platform/widgets/Text.h"
 #include "support/LifeFixture.h"
+#include "platform/events/OwnedEvent.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(PlayerTest, AMonthLowersTheStatsByTheTuningTimesTheMultipliers) {
     player_->healthPerMonth = -2;
     player_->healthPerMonthK = 0.25f;
     player_->moodPerMonth = -3;
-    TimeController::MonthChanged.Raise();
+    platform::RaiseAsOwner::Raise(TimeController::MonthChanged);
     EXPECT_FLOAT_EQ(Player::Health(), 99.5f);
     EXPECT_FLOAT_EQ(Player::Mood(), 97);
 }

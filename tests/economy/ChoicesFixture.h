@@ -56,7 +56,7 @@ protected:
     }
 
     // How many times the event is raised from now on.
-    const int& Count(platform::Event<>& event) {
+    const int& Count(platform::EventSource<>& event) {
         Counter& counter = counters_.emplace_back();
         counter.connection = event.Connect(nullptr, [&n = counter.raised] { ++n; });
         return counter.raised;

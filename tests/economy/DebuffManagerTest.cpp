@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "economy/DebuffFixture.h"
+#include "platform/events/OwnedEvent.h"
 
 namespace {
 
@@ -92,14 +93,14 @@ TEST_F(DebuffMultipliers, TheMonthTickTakesTheMultipliersOfTheLastCheck) {
 }
 
 TEST_F(DebuffMultipliers, TheDayEventRunsTheCheckOnlyWhileEnabled) {
-    EventManager::DayChanged.Raise();
+    platform::RaiseAsOwner::Raise(EventManager::DayChanged);
     EXPECT_FLOAT_EQ(P().moodPerMonthK, 2);
     ItemsController::CurrentHome(home_);
     debuffs_->SetEnabled(false);
-    EventManager::DayChanged.Raise();
+    platform::RaiseAsOwner::Raise(EventManager::DayChanged);
     EXPECT_FLOAT_EQ(P().moodPerMonthK, 2);
     debuffs_->SetEnabled(true);
-    EventManager::DayChanged.Raise();
+    platform::RaiseAsOwner::Raise(EventManager::DayChanged);
     EXPECT_FLOAT_EQ(P().moodPerMonthK, 1);
 }
 

@@ -5,6 +5,7 @@
 #include "economy/Item.h"
 #include "economy/Study.h"
 #include "economy/Work.h"
+#include "platform/events/OwnedEvent.h"
 
 namespace {
 
@@ -274,10 +275,10 @@ TEST_F(MonthTickTest, APremiumClothOrCarCostsWhatTheWorksRequiredOneCosts) {
 TEST_F(MonthTickTest, TheTickFollowsTheMonthWhileTheControllerIsEnabled) {
     Main(3)->salary = 100;
     ItemsController::SetWork(Main(3), false);
-    TimeController::MonthChanged.Raise();
+    platform::RaiseAsOwner::Raise(TimeController::MonthChanged);
     EXPECT_EQ(Money(), 100);
     controller_->SetEnabled(false);
-    TimeController::MonthChanged.Raise();
+    platform::RaiseAsOwner::Raise(TimeController::MonthChanged);
     EXPECT_EQ(Money(), 100);
 }
 

@@ -19,6 +19,7 @@
 #include "scenes/UiBuilder.h"
 #include "support/FrameStepper.h"
 #include "support/ScopedTexts.h"
+#include "platform/events/OwnedEvent.h"
 
 namespace {
 
@@ -99,15 +100,15 @@ TEST_F(QuickActionTest, WaitsItsCooldownInGameDaysFromTheLastUse) {
 TEST_F(QuickActionTest, TheRowFollowsTheClockThroughTheHub) {
     quick_.dateLastUse = FirstOfMarch;
     EXPECT_FALSE(Waiting()) << "nothing told the row yet";
-    TimeController::TimeChanged.Raise();
+    platform::RaiseAsOwner::Raise(TimeController::TimeChanged);
     EXPECT_TRUE(Waiting());
     Player::DateCurrent(DateTime(2030, 3, 31, 12, 0));
-    TimeController::TimeChanged.Raise();
+    platform::RaiseAsOwner::Raise(TimeController::TimeChanged);
     EXPECT_FALSE(Waiting());
     EXPECT_TRUE(ButtonEnabled());
     row_->SetEnabled(false);
     quick_.dateLastUse = Player::DateCurrent();
-    TimeController::TimeChanged.Raise();
+    platform::RaiseAsOwner::Raise(TimeController::TimeChanged);
     EXPECT_FALSE(Waiting()) << "a disabled row listens to nothing";
     row_->SetEnabled(true);
     EXPECT_TRUE(Waiting()) << "and catches up when shown again";

@@ -10,6 +10,7 @@
 #include "progression/GoalForm.h"
 #include "progression/ProgressionFixture.h"
 #include "shell/LocalizationController.h"
+#include "platform/events/OwnedEvent.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(GoalControllerTest, AGamblingGoalCompletesAsTheSpinEnds) {
     Frames(3);
     ASSERT_EQ(StateOf("GoalSlot2"), GoalState::Visible);
     SaveManager::SaveString("Save index 0 Slot sum", "5000");
-    SlotController::SlotEnd.Raise();
+    platform::RaiseAsOwner::Raise(SlotController::SlotEnd);
     Frames(2);
     EXPECT_EQ(StateOf("GoalSlot2"), GoalState::Complited);
 }

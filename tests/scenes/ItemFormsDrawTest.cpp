@@ -11,6 +11,7 @@
 #include "screen/WorkFormLittle.h"
 #include "shell/LocalizatedText.h"
 #include "support/OffscreenShot.h"
+#include "platform/events/OwnedEvent.h"
 
 using platform::GameObject;
 using platform::Rect;
@@ -107,7 +108,7 @@ TEST_F(ItemFormsDrawTest, EveryRowFitsInBothLanguages) {
         LocalizationController::CurrentLanguage(language);
         for (ItemFormLittle* row : rows) row->SetState(FormState::Unknown);
         update_->SetBalanceUI();
-        EventManager::ItemsControllerInitiated.Raise();
+        platform::RaiseAsOwner::Raise(EventManager::ItemsControllerInitiated);
         Settle();
         ExpectRowsFit(rows);
     }

@@ -10,6 +10,7 @@
 #include "screen/FinancesTab.h"
 #include "screen/WorkRowsFixture.h"
 #include "support/FrameStepper.h"
+#include "platform/events/OwnedEvent.h"
 
 using testsupport::FrameStepper;
 
@@ -119,7 +120,7 @@ TEST_F(FinancesTabTest, ANewMonthRefillsTheLines) {
     ItemsController::CurrentWork(Main(3));
     tab_->InitiateFinances();
     Main(3)->salary = 900;
-    TimeController::MonthChanged.Raise();
+    platform::RaiseAsOwner::Raise(TimeController::MonthChanged);
     EXPECT_EQ(Value(tab_->WorkValueText), "+900");
 }
 

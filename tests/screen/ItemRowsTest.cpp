@@ -8,6 +8,7 @@
 #include "platform/widgets/Text.h"
 #include "screen/ItemFormsFixture.h"
 #include "shell/LocalizatedText.h"
+#include "platform/events/OwnedEvent.h"
 
 using testsupport::ItemFormsFixture;
 
@@ -113,7 +114,7 @@ TEST_F(ItemRowsTest, APetUnlockedByAdvertisementsCountsThem) {
     EXPECT_FALSE(card_->isActive());
 
     AdsController::CatAds(4);
-    AdsController::AdCompleted.Raise(AdType::Cat);
+    platform::RaiseAsOwner::Raise(AdsController::AdCompleted, AdType::Cat);
     Settle();
     EXPECT_EQ(stray->adValueText->text, "4/4");
     EXPECT_TRUE(Shown(stray->AvailableGO));

@@ -24,6 +24,7 @@
 #include "screen/ScreenRefresh.h"
 #include "screen/UpdateManager.h"
 #include "screen/WorkFormLittle.h"
+#include "platform/events/OwnedEvent.h"
 
 using platform::GameObject;
 using platform::SceneManager;
@@ -123,13 +124,13 @@ protected:
     static void RefreshEverythingNow(bool monthTurned) {
         ASSERT_FALSE(ScreenRefresh::IsBatching());
         Player::Money(Player::Money());
-        for (platform::Event<>* event :
+        for (platform::OwnedEvent<EventManager>* event :
              {&EventManager::ItemsControllerInitiated, &EventManager::MoneyChanged,
               &EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::HeadChanged,
               &EventManager::WorkChanged, &EventManager::StudyChanged}) {
-            event->Raise();
+            platform::RaiseAsOwner::Raise(*event);
         }
-        if (monthTurned) EventManager::MonthChanged.Raise();
+        if (monthTurned) platform::RaiseAsOwner::Raise(EventManager::MonthChanged);
     }
 
     // Nothing the batched refresh left behind differs from a full refresh.

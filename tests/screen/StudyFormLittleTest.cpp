@@ -9,6 +9,7 @@
 #include "screen/StudyFormLittle.h"
 #include "screen/WorkRowsFixture.h"
 #include "support/FrameStepper.h"
+#include "platform/events/OwnedEvent.h"
 
 using testsupport::FrameStepper;
 
@@ -143,7 +144,7 @@ TEST_F(StudyFormLittleTest, TheAdvertisementButtonFollowsTheAvailability) {
     EXPECT_TRUE(Shown(row->AdButton));
 
     AdsController::isAdAvailable = false;
-    AdsController::AdAvailabilityChanged.Raise();
+    platform::RaiseAsOwner::Raise(AdsController::AdAvailabilityChanged);
     EXPECT_FALSE(Shown(row->AdButton));
     row->SetAdForTutor();
     EXPECT_TRUE(Shown(row->AdButton)) << "the tutorial shows it whatever";
@@ -163,7 +164,7 @@ TEST_F(StudyFormLittleTest, AWatchedAdvertisementShowsTheMonthItAdded) {
     AdsController::studyBuffer = study;
     study->exp = 1;
     other->exp = 1;
-    AdsController::AdCompleted.Raise(AdType::Study);
+    platform::RaiseAsOwner::Raise(AdsController::AdCompleted, AdType::Study);
     EXPECT_EQ(row->Month->text, "2");
     EXPECT_EQ(otherRow->Month->text, "3") << "another course's row waits for its own events";
 }

@@ -22,6 +22,7 @@
 #include "shell/SceneChangeManager.h"
 #include "shell/Settings.h"
 #include "support/LifeFixture.h"
+#include "platform/events/OwnedEvent.h"
 
 namespace {
 
@@ -325,7 +326,7 @@ TEST_F(SettingsTest, InALifeTheMusicFollowsTheBestWorkPower) {
     for (const PowerCase& c : cases) {
         SCOPED_TRACE(c.power);
         items->workMaxPower = c.power;
-        EventManager::WorkChanged.Raise();
+        platform::RaiseAsOwner::Raise(EventManager::WorkChanged);
         EXPECT_EQ(Track(), c.track);
         EXPECT_TRUE(Settings::Instance()->musicAS.IsPlaying());
     }
@@ -335,7 +336,7 @@ TEST_F(SettingsTest, TheMenuAlwaysPlaysTheFirstTrack) {
     platform::Scene& scene = LoadEmptyScene("Menu");
     scene.CreateRoot("Items")->AddComponent<ItemsController>()->workMaxPower = 40;
     Make(scene);
-    EventManager::WorkChanged.Raise();
+    platform::RaiseAsOwner::Raise(EventManager::WorkChanged);
     EXPECT_EQ(Track(), "music1");
 }
 

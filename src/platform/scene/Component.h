@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/events/Connection.h"
-#include "platform/events/Event.h"
+#include "platform/events/EventSource.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Object.h"
 
@@ -37,7 +37,7 @@ public:
     void KeepWhileEnabled(Connection connection);
     // The method of this component hears the event while it is enabled.
     template <class T, class... Args>
-    void KeepWhileEnabled(Event<Args...>& event, void (T::*method)(Args...)) {
+    void KeepWhileEnabled(EventSource<Args...>& event, void (T::*method)(Args...)) {
         T* self = static_cast<T*>(this);
         KeepWhileEnabled(event.Connect(this, [self, method](Args... args) { (self->*method)(args...); }));
     }

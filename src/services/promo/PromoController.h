@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "platform/events/Event.h"
+#include "platform/events/OwnedEvent.h"
 #include "platform/scene/Object.h"
 
 namespace platform {
@@ -24,8 +24,8 @@ public:
         int Reward = 0;
     };
 
-    static inline platform::Event<> OnPromoStarted;
-    static inline platform::Event<> OnPromoRewardReceived;
+    static inline platform::OwnedEvent<PromoController> OnPromoStarted;
+    static inline platform::OwnedEvent<PromoController> OnPromoRewardReceived;
     static inline const std::string StorePagePrefix = "https://play.google.com/store/apps/details?id=";
 
     // Of the current life, saved at once.
