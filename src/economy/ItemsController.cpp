@@ -44,10 +44,10 @@ int IndexOf(const std::vector<T*>& list, const T* entry) {
 
 // Stores the slot's position and the key of its entry together.
 template <class T>
-void SaveCurrent(std::string_view slot, const std::vector<T*>& list, int index) {
-    SaveManager::SaveCurrentIndex(slot, index);
+void SaveCurrent(const std::vector<T*>& list, std::string_view slot, int index, int saveIndex) {
+    SaveManager::SaveCurrentIndex(slot, index, saveIndex);
     const T* entry = At(list, index);
-    SaveManager::SaveCurrentKey(slot, entry == nullptr ? "" : entry->CommonKey());
+    SaveManager::SaveCurrentKey(slot, entry == nullptr ? "" : entry->CommonKey(), saveIndex);
 }
 
 // None where no position is stored; else the stored key where it names an
@@ -152,14 +152,28 @@ const ItemsController::Kind* ItemsController::KindOf(ItemType type) {
     return at < kinds.size() ? &kinds[at] : nullptr;
 }
 
+// Calls use with the list a slot other than an item kind's names.
+template <class Use>
+auto WithSlotList(std::string_view slot, Use use) {
+    if (slot == "Work") return use(ItemsController::Works);
+    if (slot == "WorkAdditional") return use(ItemsController::WorksAdditional);
+    return use(ItemsController::Studies);
+}
+
 int ItemsController::StoredIndex(ItemType type, int saveIndex) {
     return StoredAt(GetItems(type), ItemTypeName(type), saveIndex);
 }
 
 int ItemsController::StoredIndex(std::string_view slot, int saveIndex) {
-    if (slot == "Work") return StoredAt(Works, slot, saveIndex);
-    if (slot == "WorkAdditional") return StoredAt(WorksAdditional, slot, saveIndex);
-    return StoredAt(Studies, slot, saveIndex);
+    return WithSlotList(slot, [&](const auto& list) { return StoredAt(list, slot, saveIndex); });
+}
+
+void ItemsController::StoreIndex(ItemType type, int index, int saveIndex) {
+    SaveCurrent(GetItems(type), ItemTypeName(type), index, saveIndex);
+}
+
+void ItemsController::StoreIndex(std::string_view slot, int index, int saveIndex) {
+    WithSlotList(slot, [&](const auto& list) { SaveCurrent(list, slot, index, saveIndex); });
 }
 
 const std::vector<Item*>& ItemsController::GetItems(ItemType type) {
@@ -196,7 +210,7 @@ void ItemsController::CurrentItem(ItemType type, Item* item) {
     if (type == ItemType::Cat) self->ShowPet(self->catImage, current);
     if (type == ItemType::Dog) self->ShowPet(self->dogImage, current);
     if (!self->needActions) return;
-    SaveCurrent(ItemTypeName(type), items, newIndex);
+    StoreIndex(type, newIndex);
     OnSetItem(current);
     KindOf(type)->changed->Raise();
 }
@@ -237,7 +251,7 @@ void ItemsController::ChangeWork(bool isAdditional, Work* work) {
     int& index = isAdditional ? currentWorkAdditionalIndex : currentWorkIndex;
     index = IndexOf(isAdditional ? WorksAdditional : Works, work);
     if (!needActions) return;
-    SaveCurrent(isAdditional ? "WorkAdditional" : "Work", isAdditional ? WorksAdditional : Works, index);
+    StoreIndex(isAdditional ? "WorkAdditional" : "Work", index);
     OnSetWork(GetCurrentWork(isAdditional));
     WorkChanged.Raise();
 }
@@ -263,7 +277,7 @@ void ItemsController::CurrentStudy2(Study* study) {
 void ItemsController::SetStudySlot(int& index, Study* study, const char* slot) {
     index = IndexOf(Studies, study);
     if (!needActions) return;
-    SaveCurrent(slot, Studies, index);
+    StoreIndex(slot, index);
     OnSetStudy(At(Studies, index));
     StudyChanged.Raise();
 }

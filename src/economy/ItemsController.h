@@ -70,6 +70,9 @@ public:
     // "Study2".
     static int StoredIndex(ItemType type, int saveIndex = -1);
     static int StoredIndex(std::string_view slot, int saveIndex = -1);
+    // Stores a position with its entry's key.
+    static void StoreIndex(ItemType type, int index, int saveIndex = -1);
+    static void StoreIndex(std::string_view slot, int index, int saveIndex = -1);
 
     // Current choices as list indices, -1 for none.
     int currentClothIndex = -1;

@@ -143,22 +143,22 @@ void LegacyMigration::WriteProgress(const SaveData& data, int saveIndex) {
 }
 
 void LegacyMigration::WriteChoices(const SaveData& data, int saveIndex) {
-    SaveManager::SaveCurrentIndex(ItemType::Cloth, data.currentClothIndex, saveIndex);
-    SaveManager::SaveCurrentIndex(ItemType::Car, data.currentCarIndex, saveIndex);
-    SaveManager::SaveCurrentIndex(ItemType::Home, data.currentHomeIndex, saveIndex);
-    SaveManager::SaveCurrentIndex(ItemType::Food, data.currentFoodIndex, saveIndex);
-    SaveManager::SaveCurrentIndex(ItemType::Family, data.currentFamilyIndex, saveIndex);
-    SaveManager::SaveCurrentIndex(ItemType::Cat, data.currentCatStatus ? 1 : -1, saveIndex);
-    SaveManager::SaveCurrentIndex(ItemType::Dog, data.currentDogStatus ? 1 : -1, saveIndex);
+    ItemsController::StoreIndex(ItemType::Cloth, data.currentClothIndex, saveIndex);
+    ItemsController::StoreIndex(ItemType::Car, data.currentCarIndex, saveIndex);
+    ItemsController::StoreIndex(ItemType::Home, data.currentHomeIndex, saveIndex);
+    ItemsController::StoreIndex(ItemType::Food, data.currentFoodIndex, saveIndex);
+    ItemsController::StoreIndex(ItemType::Family, data.currentFamilyIndex, saveIndex);
+    ItemsController::StoreIndex(ItemType::Cat, data.currentCatStatus ? 1 : -1, saveIndex);
+    ItemsController::StoreIndex(ItemType::Dog, data.currentDogStatus ? 1 : -1, saveIndex);
     const Catalogue& catalogue = ItemsController::LoadedCatalogue();
-    SaveManager::SaveCurrentIndex(
+    ItemsController::StoreIndex(
         "Work", PresentIndex(catalogue.Works, LegacyKeys::WorkKey, data.currentWorkIndex), saveIndex);
-    SaveManager::SaveCurrentIndex(
+    ItemsController::StoreIndex(
         "WorkAdditional",
         PresentIndex(catalogue.WorksAdditional, LegacyKeys::WorkAdditionalKey, data.currentWorkAdditionalIndex),
         saveIndex);
-    SaveManager::SaveCurrentIndex("Study1", data.currentStudyIndex1, saveIndex);
-    SaveManager::SaveCurrentIndex("Study2", data.currentStudyIndex2, saveIndex);
+    ItemsController::StoreIndex("Study1", data.currentStudyIndex1, saveIndex);
+    ItemsController::StoreIndex("Study2", data.currentStudyIndex2, saveIndex);
 }
 
 void LegacyMigration::WriteReached(const SaveData& data, int saveIndex) {

@@ -33,6 +33,8 @@ class LegacyMigrationTest : public testing::Test {
 protected:
     void SetUp() override {
         Prefs::Use(&store_);
+        // As the start has it before the menu converts anything.
+        ItemsController::LoadCatalogue();
         DeviceClock::SetManual(legacytest::ConversionTime());
         DebugLog::SetEcho(false);
         DebugLog::Clear();
@@ -323,6 +325,8 @@ TEST_F(LegacyMigrationTest, TheCurrentWorksAreFoundByTheKeyTheirOldPlaceNames) {
         ASSERT_GE(additional, 0);
         EXPECT_EQ(catalogue.Works[main]->CommonKey(), c.mainKey);
         EXPECT_EQ(catalogue.WorksAdditional[additional]->CommonKey(), c.additionalKey);
+        EXPECT_EQ(store_.GetString(Key(0, "Current key Work"), ""), c.mainKey) << "kept for later catalogues";
+        EXPECT_EQ(store_.GetString(Key(0, "Current key WorkAdditional"), ""), c.additionalKey);
     }
 }
 
