@@ -85,17 +85,11 @@ void DropAll(std::vector<platform::Weak<Form>>& forms) {
 
 }  // namespace
 
-void MobileController::Configure(const PhoneData& data) {
-    minWork = data.minWork;
-    minWorkWithoutCracks = ItemsController::LoadedCatalogue().FindWork(data.minWorkWithoutCracks);
-    dayCooldown = data.dayCooldown;
-    fastEventsBetweenBigEvents = data.fastEventsBetweenBigEvents;
-    pos0 = data.pos0;
-    pos1 = data.pos1;
-    pos2 = data.pos2;
-    showTime0 = data.showTime0;
-    showTime1 = data.showTime1;
-    showTime2 = data.showTime2;
+void MobileController::Configure(const PhoneData& data) { data_ = &data; }
+
+const Work* MobileController::minWorkWithoutCracks() const {
+    if (data_->minWorkWithoutCracks.empty()) return nullptr;
+    return ItemsController::LoadedCatalogue().FindWork(data_->minWorkWithoutCracks);
 }
 
 void MobileController::OnEnable() {
@@ -119,11 +113,12 @@ void MobileController::Start() {
 }
 
 bool MobileController::IsMobileAvailable() const {
-    return ItemsController::HasInstance() && ItemsController::Instance()->workMaxPower >= minWork;
+    return ItemsController::HasInstance() && ItemsController::Instance()->workMaxPower >= minWork();
 }
 
 bool MobileController::IsCracked() const {
-    return minWorkWithoutCracks != nullptr && !ItemsController::CheckWork(minWorkWithoutCracks, true);
+    const Work* whole = minWorkWithoutCracks();
+    return whole != nullptr && !ItemsController::CheckWork(whole, true);
 }
 
 bool MobileController::isActive() const { return FieldGO && FieldGO->ActiveSelf(); }
@@ -167,7 +162,7 @@ void MobileController::CheckEvent() {
     const DateTime now = Player::DateCurrent();
     // A tutorial step holds the next event back to a later day.
     if (now < NextEventDate || TutorController::IsTutorialNow()) return;
-    NextEventDate = now.AddDays(dayCooldown);
+    NextEventDate = now.AddDays(data_->dayCooldown);
     SaveManager::SaveMobileNextEventDate(NextEventDate);
     DeliverEvent();
 }
@@ -186,7 +181,7 @@ void MobileController::ExpireQuestions() {
 
 std::vector<MobileEvent*> MobileController::Candidates() const {
     const DateTime now = Player::DateCurrent();
-    const bool wantChoice = NextEventFastNumber % (fastEventsBetweenBigEvents + 1) == 0;
+    const bool wantChoice = NextEventFastNumber % (data_->fastEventsBetweenBigEvents + 1) == 0;
     const bool onlyPositive = NextEventFastNumber <= 2;
     std::vector<MobileEvent*> candidates;
     for (const auto& weak : Users) {
@@ -264,21 +259,22 @@ Routine MobileController::ShowC() {
     }
     if (Blind) Blind->gameObject().SetActive(true);
     SetShown(CrackGO, IsCracked());
-    if (PhoneRT) Place(*PhoneRT.Get(), pos0);
+    if (PhoneRT) Place(*PhoneRT.Get(), data_->pos0);
     SetShown(FieldGO, true);
     float alpha = 0;
     while (alpha < 1) {
-        alpha += Step(showTime0);
+        alpha += Step(data_->showTime0);
         SetAlpha(Blind, alpha);
         co_await NextFrame{};
     }
     if (HomeImage) HomeImage->gameObject().SetActive(true);
     while (alpha > 0) {
-        alpha -= Step(showTime0);
+        alpha -= Step(data_->showTime0);
         SetAlpha(Blind, alpha);
         co_await NextFrame{};
     }
-    for (const auto& [from, to, duration] : {std::tuple{pos0, pos1, showTime1}, std::tuple{pos1, pos2, showTime2}}) {
+    for (const auto& [from, to, duration] : {std::tuple{data_->pos0, data_->pos1, data_->showTime1},
+                                            std::tuple{data_->pos1, data_->pos2, data_->showTime2}}) {
         float t = 0;
         while (t < 1) {
             t = std::min(1.0f, t + Step(duration));

@@ -52,17 +52,6 @@ public:
     float chatTop = 0;
     float bubbleSpacing = 18;
 
-    MobilePosition pos0;
-    MobilePosition pos1;
-    MobilePosition pos2;
-    float showTime0 = 0.2f;
-    float showTime1 = 0.25f;
-    float showTime2 = 0.15f;
-    int minWork = 2;
-    const Work* minWorkWithoutCracks = nullptr;
-    int dayCooldown = 10;
-    int fastEventsBetweenBigEvents = 2;
-
     platform::Weak<MobileUser> UserPlayer;
     platform::Weak<MobileUser> Girl;
     std::vector<platform::Weak<MobileUser>> Users;
@@ -72,8 +61,12 @@ public:
     platform::DateTime NextEventDate;
     int NextEventFastNumber = 0;
 
-    // Takes the tuning from the data.
+    // Reads its tuning from the data, which outlives the controller.
     void Configure(const PhoneData& data);
+    // The work power that opens the phone.
+    int minWork() const { return data_->minWork; }
+    // The work from which the screen is whole; null when the catalogue has none.
+    const Work* minWorkWithoutCracks() const;
 
     void Show();
     void Hide();
@@ -117,6 +110,8 @@ private:
     platform::Routine ShowUserC();
     platform::Routine ScrollToEndC();
 
+    static inline const PhoneData Unconfigured{};
+    const PhoneData* data_ = &Unconfigured;
     platform::RoutineHandle showRoutine_;
     // Bubbles of the open chat, one per line shown.
     std::vector<platform::Weak<MessageForm>> bubbles_;

@@ -160,7 +160,7 @@ TEST_F(TutorialScenarioTest, DuringAStepTheBackKeyOtherMessagesAndPhoneEventsWai
     EXPECT_NE(MessageController::Instance()->MessageText->text.find("Привет"), std::string::npos);
     MobileController* phone = MobileController::Instance();
     const DateTime due = phone->NextEventDate;
-    ItemsController::Instance()->workMaxPower = phone->minWork;
+    ItemsController::Instance()->workMaxPower = phone->minWork();
     phone->CheckEvent();
     EXPECT_EQ(phone->NextEventDate, due) << "the event is held back";
 
