@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <span>
 
 #include "platform/analytics/HttpPoster.h"
 #include "platform/data/DataFile.h"
@@ -91,69 +92,64 @@ void ReadMediation(const Json& section, ServicesConfig& config) {
     ReadNumber(section, "videoSeconds", 0.1, Hour, false, config.videoSeconds, problems);
 }
 
-// An optional section of one text member: a section without it, or a value
-// of the wrong form, is a problem that names the member, never the value.
-struct OptionalText {
-    const char* section;
+// A text setting outside the mediation section: where it stands, its form
+// and the member it fills. A malformed one is a problem named without its
+// value, since it may be a key.
+struct TextSetting {
     const char* member;
     bool (*isWellFormed)(const std::string&);
     const char* form;
+    std::string ServicesConfig::*into;
 };
 
-// A text member a section may leave out; a malformed one is a problem named
-// without its value, since it may be a key.
-void ReadMember(const Json& section, const OptionalText& what, std::string& into,
-                std::vector<std::string>& problems) {
-    const Json* value = Member(section, what.member);
-    if (value == nullptr) return;
-    if (!value->is_string() || !what.isWellFormed(value->get<std::string>())) {
-        problems.push_back(std::string(what.section) + "." + what.member + " is not " + what.form);
-        return;
-    }
-    into = value->get<std::string>();
-}
+// An optional section of such settings and the list its problems go to. A
+// section that holds all, once present, must hold every one of them.
+struct TextSection {
+    const char* name;
+    std::span<const TextSetting> settings;
+    bool holdsAll;
+    std::vector<std::string> ServicesConfig::*problems;
+};
 
-// A section that, once present, must hold its member.
-void ReadOptional(const Json& root, const OptionalText& what, std::string& into,
-                  std::vector<std::string>& problems) {
-    const Json* section = Member(root, what.section);
+constexpr TextSetting StoreSettings[] = {
+    {"pageUrl", &ServicesConfig::IsStoreUrl, "an https:// or market:// address", &ServicesConfig::storePageUrl}};
+constexpr TextSetting DebugSettings[] = {
+    {"unlockCode", &ServicesConfig::IsUnlockCode, "10 digits, each 1, 2 or 3", &ServicesConfig::debugUnlockCode}};
+constexpr TextSetting PromoSettings[] = {
+    {"androidId", &ServicesConfig::IsAndroidId, "a package name", &ServicesConfig::promoAndroidId},
+    {"iosId", &ServicesConfig::IsIosId, "a number of up to 12 digits", &ServicesConfig::promoIosId}};
+constexpr TextSetting AnalyticsSettings[] = {
+    {"collectorUrl", &HttpPoster::IsAllowedUrl, "an https:// address", &ServicesConfig::collectorUrl},
+    {"collectorKey", &ServicesConfig::IsCollectorKey, "up to 256 printable characters",
+     &ServicesConfig::collectorKey},
+    {"appsFlyerDevKey", &ServicesConfig::IsDevKey, "22 letters or digits", &ServicesConfig::attributionDevKey},
+    {"appsFlyerAppId", &ServicesConfig::IsAppId, "10 digits", &ServicesConfig::attributionAppId}};
+
+constexpr TextSection TextSections[] = {
+    {"store", StoreSettings, true, &ServicesConfig::storeProblems},
+    {"debug", DebugSettings, true, &ServicesConfig::debugProblems},
+    {"promo", PromoSettings, false, &ServicesConfig::promoProblems},
+    {"analytics", AnalyticsSettings, false, &ServicesConfig::analyticsProblems}};
+
+void ReadSection(const Json& root, const TextSection& what, ServicesConfig& config) {
+    const Json* section = Member(root, what.name);
     if (section == nullptr) return;
-    if (!section->is_object() || Member(*section, what.member) == nullptr) {
-        problems.push_back(std::string(what.section) + "." + what.member + " is missing");
+    auto& problems = config.*what.problems;
+    if (!section->is_object() && !what.holdsAll) {
+        problems.push_back(std::string("the \"") + what.name + "\" section is not an object");
         return;
     }
-    ReadMember(*section, what, into, problems);
-}
-
-void ReadPromo(const Json& root, ServicesConfig& config) {
-    const Json* promo = Member(root, "promo");
-    if (promo == nullptr) return;
-    if (!promo->is_object()) {
-        config.promoProblems.push_back("the \"promo\" section is not an object");
-        return;
+    for (const TextSetting& setting : what.settings) {
+        const std::string name = std::string(what.name) + "." + setting.member;
+        const Json* value = section->is_object() ? Member(*section, setting.member) : nullptr;
+        if (value == nullptr) {
+            if (what.holdsAll) problems.push_back(name + " is missing");
+        } else if (!value->is_string() || !setting.isWellFormed(value->get<std::string>())) {
+            problems.push_back(name + " is not " + setting.form);
+        } else {
+            config.*setting.into = value->get<std::string>();
+        }
     }
-    ReadMember(*promo, {"promo", "androidId", &ServicesConfig::IsAndroidId, "a package name"},
-               config.promoAndroidId, config.promoProblems);
-    ReadMember(*promo, {"promo", "iosId", &ServicesConfig::IsIosId, "a number of up to 12 digits"},
-               config.promoIosId, config.promoProblems);
-}
-
-void ReadAnalytics(const Json& root, ServicesConfig& config) {
-    const Json* section = Member(root, "analytics");
-    if (section == nullptr) return;
-    auto& problems = config.analyticsProblems;
-    if (!section->is_object()) {
-        problems.push_back("the \"analytics\" section is not an object");
-        return;
-    }
-    const OptionalText members[] = {
-        {"analytics", "collectorUrl", &HttpPoster::IsAllowedUrl, "an https:// address"},
-        {"analytics", "collectorKey", &ServicesConfig::IsCollectorKey, "up to 256 printable characters"},
-        {"analytics", "appsFlyerDevKey", &ServicesConfig::IsDevKey, "22 letters or digits"},
-        {"analytics", "appsFlyerAppId", &ServicesConfig::IsAppId, "10 digits"}};
-    std::string* into[] = {&config.collectorUrl, &config.collectorKey, &config.attributionDevKey,
-                           &config.attributionAppId};
-    for (std::size_t i = 0; i < std::size(members); ++i) ReadMember(*section, members[i], *into[i], problems);
 }
 
 }  // namespace
@@ -166,12 +162,7 @@ ServicesConfig ServicesConfig::Read(const std::filesystem::path& file) {
         config.problems.push_back(file.string() + " is not a JSON object");
         return config;
     }
-    ReadOptional(*root, {"store", "pageUrl", &ServicesConfig::IsStoreUrl, "an https:// or market:// address"},
-                 config.storePageUrl, config.storeProblems);
-    ReadOptional(*root, {"debug", "unlockCode", &ServicesConfig::IsUnlockCode, "10 digits, each 1, 2 or 3"},
-                 config.debugUnlockCode, config.debugProblems);
-    ReadPromo(*root, config);
-    ReadAnalytics(*root, config);
+    for (const TextSection& section : TextSections) ReadSection(*root, section, config);
     const Json* mediation = Member(*root, "mediation");
     if (mediation == nullptr || !mediation->is_object()) {
         config.problems.push_back("the \"mediation\" section is missing");
@@ -192,12 +183,13 @@ const ServicesConfig& ServicesConfig::Current() {
     if (!Loaded()) {
         const std::filesystem::path path = DefaultPath();
         Loaded() = Read(path);
-        for (const auto* list : {&Loaded()->problems, &Loaded()->storeProblems, &Loaded()->debugProblems,
-                                  &Loaded()->promoProblems, &Loaded()->analyticsProblems}) {
-            for (const std::string& problem : *list) {
+        const auto warn = [&path](const std::vector<std::string>& problems) {
+            for (const std::string& problem : problems) {
                 DebugLog::Warning("Services settings (" + path.string() + "): " + problem);
             }
-        }
+        };
+        warn(Loaded()->problems);
+        for (const TextSection& section : TextSections) warn(*Loaded().*section.problems);
     }
     return *Loaded();
 }
