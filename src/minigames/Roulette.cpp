@@ -10,12 +10,12 @@
 #include "core/F.h"
 #include "core/Player.h"
 #include "economy/ItemsController.h"
+#include "minigames/CasinoPurse.h"
 #include "minigames/CasinoStake.h"
 #include "minigames/Chip.h"
 #include "minigames/RouletteCell.h"
 #include "minigames/SlotController.h"
 #include "persistence/SaveManager.h"
-#include "phone/MessageController.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/GameTime.h"
@@ -24,7 +24,6 @@
 #include "shell/LocalizatedText.h"
 #include "shell/LocalizationController.h"
 #include "shell/Settings.h"
-#include "story/StoryKeeper.h"
 
 using platform::GameObject;
 using platform::NextFrame;
@@ -35,16 +34,10 @@ namespace {
 
 float Dt() { return static_cast<float>(platform::GameTime::DeltaTime()); }
 
-void SetActive(const platform::Weak<GameObject>& object, bool active) {
-    if (GameObject* o = object.Get()) o->SetActive(active);
-}
-
 void SetText(const platform::Weak<platform::Text>& label, const std::string& text) {
     if (platform::Text* t = label.Get()) t->text = text;
 }
 
-constexpr float BonusPayShare = 1.1f;
-constexpr float FifthMore = 1.2f;
 // The power bands of the eight stake tiers, each tier's lowest power.
 constexpr std::array<int, 7> TierFloors{6, 11, 16, 21, 26, 31, 36};
 
@@ -60,25 +53,30 @@ Grade GradeOf(int xBet) {
     return {LuckyType::No, 0};
 }
 
+void RedrawTotals();
+
+constinit CasinoPurse purse({CasinoStake::Roulette, 1.1f, &SaveManager::SaveRouletteSum,
+                             &SaveManager::LoadRouletteSum, &SaveManager::SaveRouletteBonus,
+                             &SaveManager::LoadRouletteBonus, &FacebookController::RouletteWin, &RedrawTotals});
+
+void RedrawTotals() {
+    if (!Roulette::HasInstance()) return;
+    const Roulette& roulette = *Roulette::Instance();
+    SetText(roulette.RouletteSum, F::GetString(purse.Sum()));
+    SetText(roulette.RouletteBonus, purse.Bonus() > 0 ? F::GetString(purse.Bonus()) : "");
+}
+
 }  // namespace
 
 // Class-wide totals.
 
-void Roulette::RouletteSumValue(std::int64_t value) {
-    rouletteSumValue_ = value;
-    if (HasInstance()) SetText(Instance()->RouletteSum, F::GetString(value));
-    SaveManager::SaveRouletteSum(value);
-}
-
-void Roulette::RouletteBonusValue(int value) {
-    rouletteBonusValue_ = value;
-    if (HasInstance()) SetText(Instance()->RouletteBonus, value > 0 ? F::GetString(value) : "");
-    SaveManager::SaveRouletteBonus(value);
-}
+std::int64_t Roulette::RouletteSumValue() { return purse.Sum(); }
+void Roulette::RouletteSumValue(std::int64_t value) { purse.Sum(value); }
+int Roulette::RouletteBonusValue() { return purse.Bonus(); }
+void Roulette::RouletteBonusValue(int value) { purse.Bonus(value); }
 
 void Roulette::ResetClassState() {
-    rouletteSumValue_ = 0;
-    rouletteBonusValue_ = 0;
+    purse.Reset();
     ChipChanged.Clear();
     RouletteEnd.Clear();
 }
@@ -86,19 +84,18 @@ void Roulette::ResetClassState() {
 // Lifecycle.
 
 void Roulette::OnEnable() {
-    RouletteSumValue(std::max<std::int64_t>(0, SaveManager::LoadRouletteSum()));
-    RouletteBonusValue(std::max(0, SaveManager::LoadRouletteBonus()));
+    purse.Load();
     KeepWhileEnabled(EventManager::MoneyChanged.Connect(this, [this] { CheckButton(); }));
     KeepWhileEnabled(EventManager::DayChanged.Connect(this, [this] { CheckOpenButton(); }));
 }
 
 void Roulette::OnDisable() {
-    if (isRouletting) CasinoStake::RefundOnLeave(CasinoStake::Roulette);
+    purse.Leave(isRouletting);
     isRouletting = false;
 }
 
 void Roulette::Start() {
-    CasinoStake::Refund(CasinoStake::Roulette);
+    purse.Resume();
     CheckOpenButton();
     ShowWheel();
 }
@@ -121,9 +118,7 @@ int Roulette::TierFor(int workMaxPower) {
 
 void Roulette::Show() {
     if (!IsRouletteAvailable()) {
-        if (MessageController* messages = MessageController::Instance()) {
-            messages->ShowMessage(LocalizationController::GetText("Roulette age"), false);
-        }
+        purse.SayTooYoung();
         return;
     }
     if (isActive()) return;
@@ -133,18 +128,17 @@ void Roulette::Show() {
         Chip* chip = Chips[i].Get();
         if (chip && tier < chipBets.size() && i < chipBets[tier].size()) chip->Initiate(chipBets[tier][i]);
     }
-    RouletteBonusValue(RouletteBonusValue());
-    RouletteSumValue(RouletteSumValue());
+    RedrawTotals();
     Status(keyBet);
     ChangeChip(nullptr);
     SetText(LastReward, "");
     CasinoStake::CloseMessage();
-    SetActive(FieldGO, true);
+    platform::SetShown(FieldGO, true);
 }
 
 void Roulette::Close() {
     if (isRouletting) return;
-    SetActive(FieldGO, false);
+    platform::SetShown(FieldGO, false);
 }
 
 void Roulette::Status(const std::string& key) {
@@ -292,9 +286,9 @@ Routine Roulette::RotateC() {
     FacebookController::RouletteStart();
     if (platform::Button* start = StartButton.Get()) start->interactable = false;
     isRouletting = true;
-    SetActive(Ball, true);
+    platform::SetShown(Ball, true);
     Status(keyWait);
-    CasinoStake::Take(CasinoStake::Roulette, bet);
+    purse.Take(bet);
     StopRoutine(sound_);
     sound_ = StartRoutine(RotateSoundC());
     wheel.Launch(static_cast<float>(platform::Random::Range(RouletteWheel::MinBallSpeed,
@@ -319,38 +313,23 @@ Routine Roulette::RotateC() {
     ChangeChip(nullptr);
 }
 
-int Roulette::Payout(int stake, int xBet, bool bonusSpin) {
-    int payout = stake * xBet;
-    if (bonusSpin) payout = static_cast<int>(static_cast<float>(payout) * BonusPayShare);
-    return static_cast<int>(static_cast<float>(payout) * FifthMore);
-}
+int Roulette::Payout(int stake, int xBet, bool bonusSpin) { return purse.Payout(stake, xBet, bonusSpin); }
 
 void Roulette::CheckResult(int winNumber) {
     const RouletteCell* cell = currentCell.Get();
     const bool won = cell != nullptr && cell->Covers(winNumber);
     const Grade grade = won ? GradeOf(cell->xBet) : Grade{LuckyType::No, 0};
-    Settings::PlayLucky(grade.lucky);
     if (grade.coins > 0 && SlotController::HasInstance()) {
         SlotController::Instance()->SpawnCoins(grade.coins, false);
     }
-    const bool bonus = RouletteBonusValue() > 0;
-    if (bonus) RouletteBonusValue(RouletteBonusValue() - 1);
-    const int payout = won ? Payout(bet, cell->xBet, bonus) : 0;
-    lastPayout = payout;
-    FacebookController::RouletteWin(static_cast<float>(payout));
-    CasinoStake::Pay(CasinoStake::Roulette, payout);
-    if (grade.lucky == LuckyType::Big) StoryKeeper::Note(LifeStory::Mark::Casino, payout, "StoryRoulette");
-    SetText(LastReward, F::GetString(payout));
-    RouletteSumValue(RouletteSumValue() + payout);
+    lastPayout = purse.Pay(bet, won ? cell->xBet : 0, grade.lucky);
+    SetText(LastReward, F::GetString(lastPayout));
     RouletteEnd.Raise();
 }
 
 void Roulette::ClickAd() { AdsController::ShowAd(AdType::Roulette, nullptr); }
 
-void Roulette::AdComplete() {
-    Settings::SoundBack(nullptr, 1);
-    RouletteBonusValue(RouletteBonusValue() + BonusSpinsByAd);
-}
+void Roulette::AdComplete() { purse.AddAdSpins(); }
 
 // Where the ball and the wheel's parts are drawn.
 void Roulette::ShowWheel() {

@@ -24,7 +24,6 @@ class RouletteCell;
 // advertisement pay a tenth more again.
 class Roulette : public Singleton<Roulette> {
 public:
-    static constexpr int BonusSpinsByAd = 10;
     static constexpr double PaidPause = 0.6;
 
     static inline platform::OwnedEvent<Roulette> ChipChanged;
@@ -81,9 +80,9 @@ public:
     void AdComplete();
     bool isActive() const;
 
-    static std::int64_t RouletteSumValue() { return rouletteSumValue_; }
+    static std::int64_t RouletteSumValue();
     static void RouletteSumValue(std::int64_t value);
-    static int RouletteBonusValue() { return rouletteBonusValue_; }
+    static int RouletteBonusValue();
     static void RouletteBonusValue(int value);
 
     // The stake tier for the best work power reached: 0 for tier 1 … 7 for tier 8.
@@ -110,9 +109,6 @@ private:
     void StartCellHint();
     void ChipsAlpha(float alpha);
     void CellsAlpha(float alpha);
-
-    static inline std::int64_t rouletteSumValue_ = 0;
-    static inline int rouletteBonusValue_ = 0;
 
     platform::RoutineHandle chipHint_, cellHint_, sound_, spin_;
 };

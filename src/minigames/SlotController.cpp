@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "advertising/AdsController.h"
 #include "analytics/FacebookController.h"
@@ -9,9 +10,9 @@
 #include "core/F.h"
 #include "core/Player.h"
 #include "economy/ItemsController.h"
+#include "minigames/CasinoPurse.h"
 #include "minigames/CasinoStake.h"
 #include "persistence/SaveManager.h"
-#include "phone/MessageController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
@@ -19,9 +20,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Mask.h"
 #include "platform/widgets/Text.h"
-#include "shell/LocalizationController.h"
 #include "shell/Settings.h"
-#include "story/StoryKeeper.h"
 
 using platform::GameObject;
 using platform::NextFrame;
@@ -32,15 +31,6 @@ using platform::WaitForSeconds;
 namespace {
 
 float Dt() { return static_cast<float>(platform::GameTime::DeltaTime()); }
-
-void SetActive(const platform::Weak<GameObject>& object, bool active) {
-    if (GameObject* o = object.Get()) o->SetActive(active);
-}
-
-bool Shown(const platform::Weak<GameObject>& object) {
-    const GameObject* o = object.Get();
-    return o != nullptr && o->ActiveSelf();
-}
 
 // The speed under which a reel is braked, and the blink of a win.
 constexpr float CrawlSpeed = 150;
@@ -59,59 +49,67 @@ constexpr double CoinsLinger = 5;
 constexpr double MaskAfterLast = 0.2;
 // Coins fade out over the last part of their stay.
 constexpr double CoinFadeSeconds = 0.8;
-constexpr float BonusPayShare = 1.15f;
-constexpr float FifthMore = 1.2f;
 constexpr int CoinsPerMultiple = 10;
+
+void RedrawTotals();
+
+constinit CasinoPurse purse({CasinoStake::Slot, 1.15f, &SaveManager::SaveSlotSum, &SaveManager::LoadSlotSum,
+                             &SaveManager::SaveSlotBonus, &SaveManager::LoadSlotBonus, &FacebookController::SlotWin,
+                             &RedrawTotals});
+
+void RedrawTotals() {
+    if (!SlotController::HasInstance()) return;
+    SlotController& slot = *SlotController::Instance();
+    slot.SlotSum.SetValue(purse.Sum());
+    slot.SlotBonus.SetValue(purse.Bonus());
+}
+
+// The sound of an outcome; a single symbol plays none.
+std::optional<LuckyType> LuckOf(int slotResultType) {
+    switch (slotResultType) {
+        case 0: return LuckyType::No;
+        case 2: return LuckyType::Small;
+        case 3: return LuckyType::Medium;
+        case 4: return LuckyType::Big;
+        default: return std::nullopt;
+    }
+}
 
 }  // namespace
 
 // Class-wide totals.
 
-void SlotController::SlotSumValue(std::int64_t value) {
-    slotSumValue_ = value;
-    Redraw(&SlotController::SlotSum, value);
-    SaveManager::SaveSlotSum(value);
-}
-
-void SlotController::SlotBonusValue(int value) {
-    slotBonusValue_ = value;
-    Redraw(&SlotController::SlotBonus, value);
-    SaveManager::SaveSlotBonus(value);
-}
-
-void SlotController::Redraw(SlotSpecialNumber SlotController::*display, std::int64_t value) {
-    if (HasInstance()) (Instance()->*display).SetValue(value);
-}
+std::int64_t SlotController::SlotSumValue() { return purse.Sum(); }
+void SlotController::SlotSumValue(std::int64_t value) { purse.Sum(value); }
+int SlotController::SlotBonusValue() { return purse.Bonus(); }
+void SlotController::SlotBonusValue(int value) { purse.Bonus(value); }
 
 void SlotController::ResetClassState() {
-    slotSumValue_ = 0;
-    slotBonusValue_ = 0;
+    purse.Reset();
     SlotEnd.Clear();
 }
 
 // Lifecycle.
 
 void SlotController::OnEnable() {
-    // Stored totals are outside input: a negative one reads as none.
-    SlotSumValue(std::max<std::int64_t>(0, SaveManager::LoadSlotSum()));
-    SlotBonusValue(std::max(0, SaveManager::LoadSlotBonus()));
+    purse.Load();
     KeepWhileEnabled(EventManager::DayChanged.Connect(this, [this] { CheckOpenButton(); }));
 }
 
 void SlotController::OnDisable() {
-    if (isSlotActive) CasinoStake::RefundOnLeave(CasinoStake::Slot);
+    purse.Leave(isSlotActive);
     isSlotActive = false;
 }
 
 void SlotController::Start() {
-    CasinoStake::Refund(CasinoStake::Slot);
+    purse.Resume();
     CheckOpenButton();
 }
 
 // Opening and closing.
 
-bool SlotController::isActive() const { return Shown(FieldGO); }
-bool SlotController::isActive2() const { return Shown(HelpGO); }
+bool SlotController::isActive() const { return platform::IsShown(FieldGO); }
+bool SlotController::isActive2() const { return platform::IsShown(HelpGO); }
 
 bool SlotController::IsSlotAvailable() const { return CasinoStake::OldEnough(minAge); }
 
@@ -123,26 +121,24 @@ void SlotController::Show() {
     // Opening again mid-spin would put the running reels back at rest.
     if (isSlotActive) return;
     if (!IsSlotAvailable()) {
-        if (MessageController* messages = MessageController::Instance()) {
-            messages->ShowMessage(LocalizationController::GetText("Slot age"), false);
-        }
+        purse.SayTooYoung();
         return;
     }
     FacebookController::SlotEnter();
     StartLamps(-1);
     StartX(-1);
     CasinoStake::CloseMessage();
-    SetActive(FieldGO, true);
+    platform::SetShown(FieldGO, true);
     Initiate();
 }
 
 void SlotController::Close() {
     if (isSlotActive) return;
-    SetActive(HelpGO, false);
-    SetActive(FieldGO, false);
+    platform::SetShown(HelpGO, false);
+    platform::SetShown(FieldGO, false);
 }
 
-void SlotController::CloseHelp() { SetActive(HelpGO, false); }
+void SlotController::CloseHelp() { platform::SetShown(HelpGO, false); }
 
 int SlotController::StakeFor(int sumSalary) {
     return 10 * static_cast<int>(std::floor(static_cast<float>(sumSalary) * 0.0625f / 10 + 1));
@@ -171,8 +167,8 @@ void SlotController::Initiate() {
 
 void SlotController::ShowButtons() {
     for (const PressButton* button : {&StartButton, &AdButton, &AskButton}) {
-        SetActive(button->normal, true);
-        SetActive(button->lit, false);
+        platform::SetShown(button->normal, true);
+        platform::SetShown(button->lit, false);
     }
 }
 
@@ -189,16 +185,13 @@ void SlotController::PressAdDown() {
 }
 
 void SlotController::PressAskDown() {
-    SetActive(HelpGO, true);
+    platform::SetShown(HelpGO, true);
     StartRoutine(PressC(AskButton));
 }
 
 void SlotController::ClickAd() { AdsController::ShowAd(AdType::Slot, nullptr); }
 
-void SlotController::AdComplete() {
-    Settings::SoundBack(nullptr, 1);
-    SlotBonusValue(SlotBonusValue() + BonusSpinsByAd);
-}
+void SlotController::AdComplete() { purse.AddAdSpins(); }
 
 void SlotController::PressAdTutor() { AdComplete(); }
 
@@ -214,8 +207,8 @@ Routine SlotController::PressC(PressButton button) {
         place(PressDepth * std::min(1.0f, t / static_cast<float>(PressSeconds)));
     }
     if (isSlotActive) {
-        SetActive(button.normal, false);
-        SetActive(button.lit, true);
+        platform::SetShown(button.normal, false);
+        platform::SetShown(button.lit, true);
     }
     co_await NextFrame{};
     for (float t = 0; t < ReleaseSeconds;) {
@@ -283,16 +276,14 @@ int SlotController::Multiplier(const SlotResult& result) {
 }
 
 int SlotController::Payout(int stake, int multiplier, bool bonusSpin) {
-    int payout = stake * multiplier;
-    if (bonusSpin) payout = static_cast<int>(static_cast<float>(payout) * BonusPayShare);
-    return static_cast<int>(static_cast<float>(payout) * FifthMore);
+    return purse.Payout(stake, multiplier, bonusSpin);
 }
 
 // The spin.
 
 void SlotController::StartSlot(int needVar) {
     if (isSlotActive || !CasinoStake::CanStart(bet)) return;
-    CasinoStake::Take(CasinoStake::Slot, bet);
+    purse.Take(bet);
     Result = ChooseVariant(Results, needVar);
     StopRoutine(spin_);
     spin_ = StartRoutine(SpinC());
@@ -301,7 +292,7 @@ void SlotController::StartSlot(int needVar) {
 Routine SlotController::SpinC() {
     FacebookController::SlotStart();
     isSlotActive = true;
-    SetActive(TapCatcherGO, true);
+    platform::SetShown(TapCatcherGO, true);
     std::array<float, Reels> times{};
     for (int k = 0; k < Reels; ++k) times[k] = Random::Range(extraSeconds[k][0], extraSeconds[k][1]);
     StopRoutine(sound_);
@@ -323,7 +314,7 @@ Routine SlotController::SpinC() {
     co_await WaitForSeconds{timeToWait};
     ShowButtons();
     isSlotActive = false;
-    SetActive(TapCatcherGO, false);
+    platform::SetShown(TapCatcherGO, false);
 }
 
 Routine SlotController::RotateSoundC() {
@@ -417,27 +408,11 @@ std::array<int, SlotController::Reels> SlotController::ShownSymbols() const {
 
 void SlotController::Pay() {
     const int multiplier = Multiplier(Result);
-    const bool bonus = SlotBonusValue() > 0;
-    if (bonus) SlotBonusValue(SlotBonusValue() - 1);
-    const int payout = Payout(bet, multiplier, bonus);
-    lastPayout = payout;
-    SlotSumValue(SlotSumValue() + payout);
-    SlotWin.SetValue(payout);
-    FacebookController::SlotWin(static_cast<float>(payout));
-    CasinoStake::Pay(CasinoStake::Slot, payout);
+    lastPayout = purse.Pay(bet, multiplier, LuckOf(Result.slotResultType));
+    SlotWin.SetValue(lastPayout);
     SlotEnd.Raise();
     StartX(Result.slotResultType);
     if (Result.is7) StartLamps(Result.slotResultType);
-    switch (Result.slotResultType) {
-        case 0: Settings::PlayLucky(LuckyType::No); break;
-        case 2: Settings::PlayLucky(LuckyType::Small); break;
-        case 3: Settings::PlayLucky(LuckyType::Medium); break;
-        case 4:
-            Settings::PlayLucky(LuckyType::Big);
-            StoryKeeper::Note(LifeStory::Mark::Casino, payout, "StorySlot");
-            break;
-        default: break;
-    }
     if (multiplier > 0) SpawnCoins(multiplier * CoinsPerMultiple, true);
 }
 

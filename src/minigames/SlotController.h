@@ -36,7 +36,6 @@ public:
     static constexpr int Symbols = CasinoTuning::SymbolCount;
     // Where the six symbols of a reel rest, index 0 first; 0 is the pay line.
     static constexpr std::array<float, Symbols> RestPositions{280, 140, 0, -140, -280, -420};
-    static constexpr int BonusSpinsByAd = 10;
     static constexpr float PressDepth = 10;
 
     // A button drawn as a normal and a lit picture, both pressed down together.
@@ -114,9 +113,9 @@ public:
     std::array<int, Reels> ShownSymbols() const;
     int CoinCount() const;
 
-    static std::int64_t SlotSumValue() { return slotSumValue_; }
+    static std::int64_t SlotSumValue();
     static void SlotSumValue(std::int64_t value);
-    static int SlotBonusValue() { return slotBonusValue_; }
+    static int SlotBonusValue();
     static void SlotBonusValue(int value);
 
     // Draws an outcome from the table by weight (or takes variant needVar
@@ -152,10 +151,6 @@ private:
     void LightX(int lit);
     void LightLamps(const std::function<bool(int)>& on);
     void LightTop(bool fire);
-    static void Redraw(SlotSpecialNumber SlotController::*display, std::int64_t value);
-
-    static inline std::int64_t slotSumValue_ = 0;
-    static inline int slotBonusValue_ = 0;
 
     platform::RoutineHandle spin_, sound_, lamps_, indicators_;
     std::array<platform::RoutineHandle, Reels> reels_;
