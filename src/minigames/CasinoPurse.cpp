@@ -4,8 +4,6 @@
 #include <string>
 
 #include "minigames/CasinoStake.h"
-#include "phone/MessageController.h"
-#include "shell/LocalizationController.h"
 #include "shell/Settings.h"
 #include "story/StoryKeeper.h"
 
@@ -64,12 +62,6 @@ int CasinoPurse::Payout(int stake, int multiplier, bool bonusSpin) const {
 void CasinoPurse::AddAdSpins() {
     Settings::SoundBack(nullptr, 1);
     Bonus(bonus_ + BonusSpinsByAd);
-}
-
-void CasinoPurse::SayTooYoung() const {
-    if (MessageController* messages = MessageController::Instance()) {
-        messages->ShowMessage(LocalizationController::GetText(std::string(rules_.game) + " age"), false);
-    }
 }
 
 void CasinoPurse::Reset() {

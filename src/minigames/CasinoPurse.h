@@ -16,8 +16,7 @@ public:
     static constexpr int BonusSpinsByAd = 10;
 
     struct Rules {
-        // The game's name for its stake's note, its age message ("<game> age")
-        // and its story mark ("Story<game>").
+        // The game's name for its stake's note and its story mark ("Story<game>").
         std::string_view game;
         // A bonus spin pays this much of the payout before the fifth more.
         float bonusPayShare;
@@ -53,8 +52,6 @@ public:
     int Payout(int stake, int multiplier, bool bonusSpin) const;
     // The reward of the game's advertisement.
     void AddAdSpins();
-    // The "<game> age" message for a player too young to play.
-    void SayTooYoung() const;
 
     void Reset();
 

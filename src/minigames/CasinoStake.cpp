@@ -1,6 +1,7 @@
 #include "minigames/CasinoStake.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/F.h"
 #include "core/Player.h"
@@ -10,6 +11,7 @@
 #include "minigames/SlotController.h"
 #include "persistence/SaveManager.h"
 #include "phone/MessageController.h"
+#include "shell/LocalizationController.h"
 #include "shell/Settings.h"
 
 namespace {
@@ -59,6 +61,12 @@ void CasinoStake::RefundOnLeave(std::string_view game) {
 
 bool CasinoStake::OldEnough(int minAge) {
     return F::GetYears(Player::DateBirth(), Player::DateCurrent()) >= minAge || Settings::IsCheat();
+}
+
+void CasinoStake::SayTooYoung(std::string_view game) {
+    if (MessageController* messages = MessageController::Instance()) {
+        messages->ShowMessage(LocalizationController::GetText(std::string(game) + " age"), false);
+    }
 }
 
 void CasinoStake::ShowOpenButton(const platform::Weak<platform::GameObject>& open,

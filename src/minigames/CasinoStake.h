@@ -31,6 +31,8 @@ public:
 
     // The age gate both games share: old enough, or the cheat mode on.
     static bool OldEnough(int minAge);
+    // The game's "<game> age" message to a player the gate keeps out.
+    static void SayTooYoung(std::string_view game);
     // A table opens over the screen as a sub-tab does: the message bubble
     // that hung over it goes.
     static void CloseMessage();

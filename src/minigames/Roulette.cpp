@@ -55,9 +55,15 @@ Grade GradeOf(int xBet) {
 
 void RedrawTotals();
 
-constinit CasinoPurse purse({CasinoStake::Roulette, 1.1f, &SaveManager::SaveRouletteSum,
-                             &SaveManager::LoadRouletteSum, &SaveManager::SaveRouletteBonus,
-                             &SaveManager::LoadRouletteBonus, &FacebookController::RouletteWin, &RedrawTotals});
+// The life's totals; a bonus spin pays a tenth more.
+constinit CasinoPurse purse({.game = CasinoStake::Roulette,
+                             .bonusPayShare = 1.1f,
+                             .saveSum = &SaveManager::SaveRouletteSum,
+                             .loadSum = &SaveManager::LoadRouletteSum,
+                             .saveBonus = &SaveManager::SaveRouletteBonus,
+                             .loadBonus = &SaveManager::LoadRouletteBonus,
+                             .reportWin = &FacebookController::RouletteWin,
+                             .redraw = &RedrawTotals});
 
 void RedrawTotals() {
     if (!Roulette::HasInstance()) return;
@@ -118,7 +124,7 @@ int Roulette::TierFor(int workMaxPower) {
 
 void Roulette::Show() {
     if (!IsRouletteAvailable()) {
-        purse.SayTooYoung();
+        CasinoStake::SayTooYoung(CasinoStake::Roulette);
         return;
     }
     if (isActive()) return;

@@ -53,9 +53,15 @@ constexpr int CoinsPerMultiple = 10;
 
 void RedrawTotals();
 
-constinit CasinoPurse purse({CasinoStake::Slot, 1.15f, &SaveManager::SaveSlotSum, &SaveManager::LoadSlotSum,
-                             &SaveManager::SaveSlotBonus, &SaveManager::LoadSlotBonus, &FacebookController::SlotWin,
-                             &RedrawTotals});
+// The life's totals; a bonus spin pays 15 % more.
+constinit CasinoPurse purse({.game = CasinoStake::Slot,
+                             .bonusPayShare = 1.15f,
+                             .saveSum = &SaveManager::SaveSlotSum,
+                             .loadSum = &SaveManager::LoadSlotSum,
+                             .saveBonus = &SaveManager::SaveSlotBonus,
+                             .loadBonus = &SaveManager::LoadSlotBonus,
+                             .reportWin = &FacebookController::SlotWin,
+                             .redraw = &RedrawTotals});
 
 void RedrawTotals() {
     if (!SlotController::HasInstance()) return;
@@ -64,7 +70,7 @@ void RedrawTotals() {
     slot.SlotBonus.SetValue(purse.Bonus());
 }
 
-// The sound of an outcome; a single symbol plays none.
+// The sound of an outcome; a type of 1 plays none.
 std::optional<LuckyType> LuckOf(int slotResultType) {
     switch (slotResultType) {
         case 0: return LuckyType::No;
@@ -121,7 +127,7 @@ void SlotController::Show() {
     // Opening again mid-spin would put the running reels back at rest.
     if (isSlotActive) return;
     if (!IsSlotAvailable()) {
-        purse.SayTooYoung();
+        CasinoStake::SayTooYoung(CasinoStake::Slot);
         return;
     }
     FacebookController::SlotEnter();
