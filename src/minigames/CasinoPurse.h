@@ -52,7 +52,7 @@ public:
     int Payout(int stake, int multiplier, bool bonusSpin) const;
     // The reward of the game's advertisement.
     void AddAdSpins();
-
+    // Both totals back to none, as in a new run; nothing is saved.
     void Reset();
 
 private:

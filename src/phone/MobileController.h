@@ -110,6 +110,7 @@ private:
     platform::Routine ShowUserC();
     platform::Routine ScrollToEndC();
 
+    // Until the scene configures it, the data's defaults.
     static inline const PhoneData Unconfigured{};
     const PhoneData* data_ = &Unconfigured;
     platform::RoutineHandle showRoutine_;
