@@ -56,14 +56,9 @@ Grade GradeOf(int xBet) {
 void RedrawTotals();
 
 // The life's totals; a bonus spin pays a tenth more.
-constinit CasinoPurse purse({.game = CasinoStake::Roulette,
-                             .bonusPayShare = 1.1f,
-                             .saveSum = &SaveManager::SaveRouletteSum,
-                             .loadSum = &SaveManager::LoadRouletteSum,
-                             .saveBonus = &SaveManager::SaveRouletteBonus,
-                             .loadBonus = &SaveManager::LoadRouletteBonus,
-                             .reportWin = &FacebookController::RouletteWin,
-                             .redraw = &RedrawTotals});
+constinit CasinoPurse purse({CasinoStake::Roulette, 1.1f, &SaveManager::SaveRouletteSum,
+                             &SaveManager::LoadRouletteSum, &SaveManager::SaveRouletteBonus,
+                             &SaveManager::LoadRouletteBonus, &FacebookController::RouletteWin, &RedrawTotals});
 
 void RedrawTotals() {
     if (!Roulette::HasInstance()) return;

@@ -54,14 +54,9 @@ constexpr int CoinsPerMultiple = 10;
 void RedrawTotals();
 
 // The life's totals; a bonus spin pays 15 % more.
-constinit CasinoPurse purse({.game = CasinoStake::Slot,
-                             .bonusPayShare = 1.15f,
-                             .saveSum = &SaveManager::SaveSlotSum,
-                             .loadSum = &SaveManager::LoadSlotSum,
-                             .saveBonus = &SaveManager::SaveSlotBonus,
-                             .loadBonus = &SaveManager::LoadSlotBonus,
-                             .reportWin = &FacebookController::SlotWin,
-                             .redraw = &RedrawTotals});
+constinit CasinoPurse purse({CasinoStake::Slot, 1.15f, &SaveManager::SaveSlotSum, &SaveManager::LoadSlotSum,
+                             &SaveManager::SaveSlotBonus, &SaveManager::LoadSlotBonus, &FacebookController::SlotWin,
+                             &RedrawTotals});
 
 void RedrawTotals() {
     if (!SlotController::HasInstance()) return;
