@@ -44,6 +44,7 @@ BalancePolicy Idle() {
     policy.clearsDebuffs = false;
     policy.takesSideGigs = false;
     policy.answersPhone = false;
+    policy.takesFreeMoneyWhenBroke = false;
     return policy;
 }
 

@@ -32,6 +32,9 @@ struct BalancePolicy {
     bool takesSideGigs = true;
     // Answers the phone's questions.
     bool answersPhone = true;
+    // After a bankruptcy, takes the free money (an advertisement) while the
+    // money is below the reserve: it pays a month of the best salary reached.
+    bool takesFreeMoneyWhenBroke = true;
 
     // The policies by name: careful, frugal, careless, spender, idle, nojob, premium.
     static std::optional<BalancePolicy> Named(const std::string& name);

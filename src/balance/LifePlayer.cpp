@@ -22,6 +22,7 @@
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "progression/FreeMoneyController.h"
 #include "story/StoryStore.h"
 
 namespace {
@@ -88,6 +89,9 @@ void LifePlayer::OnDay() {
         ChargeMonth();
     }
     if (platform::Random::Value() < attention_) Act();
+    if (DebuffManager* debuffs = DebuffManager::Instance(); debuffs != nullptr && !debuffs->GetActiveDebaffs(false).empty()) {
+        ++record_.debuffedDays;
+    }
     const int step = ItemsController::Instance()->currentWorkIndex + 1;
     if (step > lastStep_) {
         record_.longestWaitDays = std::max(record_.longestWaitDays, record_.days - lastPromotionDay_);
@@ -98,6 +102,7 @@ void LifePlayer::OnDay() {
 }
 
 void LifePlayer::Act() {
+    if (policy_.takesFreeMoneyWhenBroke && record_.bankruptcies > 0) TakeFreeMoney();
     if (policy_.looksAfterSelf) TakeBasics();
     if (policy_.takesPremium) TakePremium();
     if (policy_.clearsDebuffs) ClearDebuffs();
@@ -193,6 +198,18 @@ void LifePlayer::AnswerPhone() {
         if (!user->currentMobileEvent->isActive || !user->currentMobileEvent->IsChoice()) continue;
         user->ChoseVariant(platform::Random::Range(1, 3));
     }
+}
+
+// The free-money button, its advertisement watched to the end, as long as
+// the button is not resting.
+void LifePlayer::TakeFreeMoney() {
+    FreeMoneyController* freeMoney = FreeMoneyController::Instance();
+    if (freeMoney == nullptr || freeMoney->IsResting() || Affordable(0)) return;
+    freeMoney->Check();
+    ++freeMoney->n;
+    const std::int64_t before = Player::Money();
+    freeMoney->AdComplete();
+    record_.freeMoney += Player::Money() - before;
 }
 
 void LifePlayer::Prepare(const Requirement& requirement) {

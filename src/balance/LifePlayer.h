@@ -31,6 +31,7 @@ private:
     void OverBuy();
     void TakePremium();
     void AnswerPhone();
+    void TakeFreeMoney();
     void KeepUp(bool health, float target);
     bool UseQuick(Quick& quick, bool health);
     void Prepare(const Requirement& requirement);
