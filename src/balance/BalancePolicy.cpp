@@ -45,6 +45,7 @@ BalancePolicy Idle() {
     policy.takesSideGigs = false;
     policy.answersPhone = false;
     policy.takesFreeMoneyWhenBroke = false;
+    policy.claimsDaily = false;
     return policy;
 }
 

@@ -35,6 +35,8 @@ struct BalancePolicy {
     // After a bankruptcy, takes the free money (an advertisement) while the
     // money is below the reserve: it pays a month of the best salary reached.
     bool takesFreeMoneyWhenBroke = true;
+    // Claims the daily reward whenever it is ready.
+    bool claimsDaily = true;
 
     // The policies by name: careful, frugal, careless, spender, idle, nojob, premium.
     static std::optional<BalancePolicy> Named(const std::string& name);

@@ -96,15 +96,16 @@ std::string BalanceTable::Spending() const {
     std::ostringstream out;
     out << "| policy (mean a life) |";
     for (const char* kind : LifeRecord::SpendNames) out << " " << kind << " |";
-    out << " free money (paid in) |\n| --- |";
-    for (std::size_t i = 0; i <= LifeRecord::SpendNames.size(); ++i) out << " --- |";
+    out << " free money (paid in) | daily (paid in) |\n| --- |";
+    for (std::size_t i = 0; i < LifeRecord::SpendNames.size() + 2; ++i) out << " --- |";
     out << "\n";
     for (const Row& row : rows_) {
         out << "| " << row.policy << " |";
         for (int kind = 0; kind < LifeRecord::SpendKinds; ++kind) {
             out << " " << Short(Mean(Each(row.lives, [kind](const LifeRecord& l) { return l.spent[static_cast<std::size_t>(kind)]; }))) << " |";
         }
-        out << " " << Short(Mean(Each(row.lives, [](const LifeRecord& l) { return l.freeMoney; }))) << " |\n";
+        out << " " << Short(Mean(Each(row.lives, [](const LifeRecord& l) { return l.freeMoney; }))) << " | "
+            << Short(Mean(Each(row.lives, [](const LifeRecord& l) { return l.dailyMoney; }))) << " |\n";
     }
     return out.str();
 }

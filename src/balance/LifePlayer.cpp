@@ -22,6 +22,8 @@
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/DeviceClock.h"
+#include "progression/DailyController.h"
 #include "progression/FreeMoneyController.h"
 #include "story/StoryStore.h"
 
@@ -31,6 +33,9 @@ namespace {
 // 90, so this only guards against a maximum age raised without end or a
 // clock that stopped.
 constexpr int MaxFrames = 120 * 366;
+
+constexpr double SessionSeconds = 3600;
+constexpr double DaySeconds = 24 * 3600;
 
 LifeRecord::Spend SpendOf(ItemType type) {
     switch (type) {
@@ -85,6 +90,7 @@ LifeRecord LifePlayer::Play() {
 // the bill counted here is the one the tick is about to charge.
 void LifePlayer::OnDay() {
     ++record_.days;
+    EndSessionEachHour();
     if (Player::DateCurrent().Day() == 1) {
         ChargeMonth();
     }
@@ -110,6 +116,7 @@ void LifePlayer::Act() {
     if (policy_.takesSideGigs) TakeSideGig();
     if (policy_.overBuys) OverBuy();
     if (policy_.answersPhone) AnswerPhone();
+    if (policy_.claimsDaily) ClaimDaily();
     KeepUp(true, policy_.keepAbove);
     KeepUp(false, policy_.keepAbove);
 }
@@ -198,6 +205,26 @@ void LifePlayer::AnswerPhone() {
         if (!user->currentMobileEvent->isActive || !user->currentMobileEvent->IsChoice()) continue;
         user->ChoseVariant(platform::Random::Range(1, 3));
     }
+}
+
+// A player plays about an hour a day: the device clock, which the frames move
+// by the real time of play, then skips to the next day's session, so the
+// daily calendar (on real time) comes round as it would.
+void LifePlayer::EndSessionEachHour() {
+    secondsThisSession_ += TimeController::Instance()->SecondForDay();
+    if (secondsThisSession_ < SessionSeconds) return;
+    platform::DeviceClock::Add(platform::TimeSpan::FromSeconds(DaySeconds - secondsThisSession_));
+    secondsThisSession_ = 0;
+}
+
+void LifePlayer::ClaimDaily() {
+    if (!DailyController::HasInstance()) return;
+    DailyController* daily = DailyController::Instance();
+    if (daily->IsFinished() || !daily->isReady()) return;
+    const std::int64_t before = Player::Money();
+    daily->Get();
+    record_.dailyMoney += Player::Money() - before;
+    ++record_.dailyClaims;
 }
 
 // The free-money button, its advertisement watched to the end, as long as

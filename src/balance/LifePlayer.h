@@ -32,6 +32,8 @@ private:
     void TakePremium();
     void AnswerPhone();
     void TakeFreeMoney();
+    void ClaimDaily();
+    void EndSessionEachHour();
     void KeepUp(bool health, float target);
     bool UseQuick(Quick& quick, bool health);
     void Prepare(const Requirement& requirement);
@@ -46,4 +48,5 @@ private:
     LifeRecord record_;
     int lastStep_ = 0;
     int lastPromotionDay_ = 0;
+    double secondsThisSession_ = 0;
 };

@@ -27,6 +27,9 @@ struct LifeRecord {
     int debuffedDays = 0;
     // Money the free-money button paid.
     std::int64_t freeMoney = 0;
+    // Rewards of the daily calendar claimed, and the money they paid.
+    int dailyClaims = 0;
+    std::int64_t dailyMoney = 0;
     std::array<std::int64_t, SpendKinds> spent{};
     // Uses of each quick action, by its common key.
     std::map<std::string, int> quickUses;
