@@ -96,8 +96,8 @@ std::string BalanceTable::Spending() const {
     std::ostringstream out;
     out << "| policy (mean a life) |";
     for (const char* kind : LifeRecord::SpendNames) out << " " << kind << " |";
-    out << " free money (paid in) | daily (paid in) |\n| --- |";
-    for (std::size_t i = 0; i < LifeRecord::SpendNames.size() + 2; ++i) out << " --- |";
+    out << " free money (paid in) | daily (paid in) | slot (won less staked) |\n| --- |";
+    for (std::size_t i = 0; i < LifeRecord::SpendNames.size() + 3; ++i) out << " --- |";
     out << "\n";
     for (const Row& row : rows_) {
         out << "| " << row.policy << " |";
@@ -105,7 +105,8 @@ std::string BalanceTable::Spending() const {
             out << " " << Short(Mean(Each(row.lives, [kind](const LifeRecord& l) { return l.spent[static_cast<std::size_t>(kind)]; }))) << " |";
         }
         out << " " << Short(Mean(Each(row.lives, [](const LifeRecord& l) { return l.freeMoney; }))) << " | "
-            << Short(Mean(Each(row.lives, [](const LifeRecord& l) { return l.dailyMoney; }))) << " |\n";
+            << Short(Mean(Each(row.lives, [](const LifeRecord& l) { return l.dailyMoney; }))) << " | "
+            << Short(Mean(Each(row.lives, [](const LifeRecord& l) { return l.casinoNet; }))) << " |\n";
     }
     return out.str();
 }

@@ -23,6 +23,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/DeviceClock.h"
+#include "minigames/SlotController.h"
 #include "progression/DailyController.h"
 #include "progression/FreeMoneyController.h"
 #include "story/StoryStore.h"
@@ -72,11 +73,15 @@ LifePlayer::LifePlayer(BalancePolicy policy, double attention)
 LifeRecord LifePlayer::Play() {
     const double day = TimeController::Instance()->SecondForDay();
     auto onDay = TimeController::DayChanged.Connect(nullptr, [this] { OnDay(); });
+    auto onSlotEnd = SlotController::SlotEnd.Connect(nullptr, [this] {
+        if (SlotController::HasInstance()) record_.casinoNet += SlotController::Instance()->lastPayout;
+    });
     for (int frame = 0; GameGoesOn() && frame < MaxFrames; ++frame) {
         platform::FrameLoop::RunFrame(day, nullptr);
         CloseNotices();
     }
     onDay.Disconnect();
+    onSlotEnd.Disconnect();
     record_.end = SaveManager::LoadDeathType();
     record_.endAge = F::GetYears(Player::DateBirth(), Player::DateCurrent());
     record_.samples = SamplesOf(StoryStore::Load(SaveManager::CurrentSaveIndex()));
@@ -93,6 +98,7 @@ void LifePlayer::OnDay() {
     EndSessionEachHour();
     if (Player::DateCurrent().Day() == 1) {
         ChargeMonth();
+        slotSpinsThisMonth_ = 0;
     }
     if (platform::Random::Value() < attention_) Act();
     if (DebuffManager* debuffs = DebuffManager::Instance(); debuffs != nullptr && !debuffs->GetActiveDebaffs(false).empty()) {
@@ -108,7 +114,7 @@ void LifePlayer::OnDay() {
 }
 
 void LifePlayer::Act() {
-    if (policy_.takesFreeMoneyWhenBroke && record_.bankruptcies > 0) TakeFreeMoney();
+    if (policy_.takesFreeMoneyWhenBroke && lastStep_ < stepBeforeBankruptcy_) TakeFreeMoney();
     if (policy_.looksAfterSelf) TakeBasics();
     if (policy_.takesPremium) TakePremium();
     if (policy_.clearsDebuffs) ClearDebuffs();
@@ -117,6 +123,7 @@ void LifePlayer::Act() {
     if (policy_.overBuys) OverBuy();
     if (policy_.answersPhone) AnswerPhone();
     if (policy_.claimsDaily) ClaimDaily();
+    PlaySlot();
     KeepUp(true, policy_.keepAbove);
     KeepUp(false, policy_.keepAbove);
 }
@@ -227,11 +234,27 @@ void LifePlayer::ClaimDaily() {
     ++record_.dailyClaims;
 }
 
+// A spin now and then, the panel closed again once the reels have stopped.
+void LifePlayer::PlaySlot() {
+    if (!SlotController::HasInstance()) return;
+    SlotController* slot = SlotController::Instance();
+    if (slot->isSlotActive) return;
+    slot->Close();
+    if (slotSpinsThisMonth_ >= policy_.slotSpinsAMonth || !slot->IsSlotAvailable()) return;
+    slot->Show();
+    if (!slot->isActive() || !Affordable(slot->bet)) return;
+    const std::int64_t before = Player::Money();
+    slot->StartSlot(-1);
+    if (!slot->isSlotActive) return;
+    record_.casinoNet -= before - Player::Money();
+    ++slotSpinsThisMonth_;
+}
+
 // The free-money button, its advertisement watched to the end, as long as
 // the button is not resting.
 void LifePlayer::TakeFreeMoney() {
     FreeMoneyController* freeMoney = FreeMoneyController::Instance();
-    if (freeMoney == nullptr || freeMoney->IsResting() || Affordable(0)) return;
+    if (freeMoney == nullptr || freeMoney->IsResting()) return;
     freeMoney->Check();
     ++freeMoney->n;
     const std::int64_t before = Player::Money();
@@ -324,6 +347,7 @@ void LifePlayer::CloseNotices() {
     if (gameOver == nullptr) return;
     if (platform::IsShown(gameOver->BankruptGO)) {
         ++record_.bankruptcies;
+        stepBeforeBankruptcy_ = ItemsController::GetLastReachedWorkIndex(false) + 1;
         gameOver->ClickBankruptOk();
     }
     if (platform::IsShown(gameOver->WarningGO)) gameOver->ClickWarningOk();

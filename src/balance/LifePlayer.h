@@ -33,6 +33,7 @@ private:
     void AnswerPhone();
     void TakeFreeMoney();
     void ClaimDaily();
+    void PlaySlot();
     void EndSessionEachHour();
     void KeepUp(bool health, float target);
     bool UseQuick(Quick& quick, bool health);
@@ -49,4 +50,7 @@ private:
     int lastStep_ = 0;
     int lastPromotionDay_ = 0;
     double secondsThisSession_ = 0;
+    int slotSpinsThisMonth_ = 0;
+    // The best main work reached when the last bankruptcy struck, to climb back to.
+    int stepBeforeBankruptcy_ = 0;
 };

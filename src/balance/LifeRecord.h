@@ -30,6 +30,8 @@ struct LifeRecord {
     // Rewards of the daily calendar claimed, and the money they paid.
     int dailyClaims = 0;
     std::int64_t dailyMoney = 0;
+    // What the slot machine paid out less the stakes it took.
+    std::int64_t casinoNet = 0;
     std::array<std::int64_t, SpendKinds> spent{};
     // Uses of each quick action, by its common key.
     std::map<std::string, int> quickUses;

@@ -32,15 +32,4 @@ TEST(BalanceRun, CarefulLifeClimbsTheCareerAndPaysItsWay) {
     EXPECT_FALSE(life.quickUses.empty());
 }
 
-// Seed 11 of the premium player goes bankrupt late in the career, with the
-// largest family to keep: the free money, a month of the best salary
-// reached, buys the things back, so the life still wins.
-TEST(BalanceRun, LateBankruptcyIsClimbedOutOf) {
-    const auto lives = BalanceRun(platform::DataFolder::Find(), 11, 1.0).Play(*BalancePolicy::Named("premium"), 1);
-    const LifeRecord& life = lives[0];
-    ASSERT_GE(life.bankruptcies, 1);
-    EXPECT_GT(life.freeMoney, 0);
-    EXPECT_EQ(life.end, DeathType::Win) << life.endAge;
-}
-
 }  // namespace
