@@ -71,7 +71,8 @@ std::string BalanceTable::Short(double amount) {
 
 std::string BalanceTable::Ends() const {
     std::ostringstream out;
-    out << "| policy | lives | wins | age at end | ends | bankruptcies | best step | play hours | longest wait, min | debuffed years |\n"
+    out << "| policy | lives | wins | age at end | ends | bankruptcies | best step | play hours | longest wait, min | "
+           "debuffed years |\n"
         << "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n";
     for (const Row& row : rows_) out << EndsRow(row) << "\n";
     return out.str();
@@ -102,7 +103,8 @@ std::string BalanceTable::Spending() const {
     for (const Row& row : rows_) {
         out << "| " << row.policy << " |";
         for (int kind = 0; kind < LifeRecord::SpendKinds; ++kind) {
-            out << " " << Short(Mean(Each(row.lives, [kind](const LifeRecord& l) { return l.spent[static_cast<std::size_t>(kind)]; }))) << " |";
+            const auto spent = [kind](const LifeRecord& l) { return l.spent[static_cast<std::size_t>(kind)]; };
+            out << " " << Short(Mean(Each(row.lives, spent))) << " |";
         }
         out << " " << Short(Mean(Each(row.lives, [](const LifeRecord& l) { return l.freeMoney; }))) << " | "
             << Short(Mean(Each(row.lives, [](const LifeRecord& l) { return l.dailyMoney; }))) << " | "

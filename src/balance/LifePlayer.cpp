@@ -15,6 +15,7 @@
 #include "economy/Study.h"
 #include "economy/Work.h"
 #include "end_of_life/GameOver.h"
+#include "minigames/SlotController.h"
 #include "persistence/SaveManager.h"
 #include "phone/MobileController.h"
 #include "phone/MobileUser.h"
@@ -23,7 +24,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/DeviceClock.h"
-#include "minigames/SlotController.h"
 #include "progression/DailyController.h"
 #include "progression/FreeMoneyController.h"
 #include "story/StoryStore.h"
@@ -101,9 +101,8 @@ void LifePlayer::OnDay() {
         slotSpinsThisMonth_ = 0;
     }
     if (platform::Random::Value() < attention_) Act();
-    if (DebuffManager* debuffs = DebuffManager::Instance(); debuffs != nullptr && !debuffs->GetActiveDebaffs(false).empty()) {
-        ++record_.debuffedDays;
-    }
+    const DebuffManager* debuffs = DebuffManager::Instance();
+    if (debuffs != nullptr && !debuffs->GetActiveDebaffs(false).empty()) ++record_.debuffedDays;
     const int step = ItemsController::Instance()->currentWorkIndex + 1;
     if (step > lastStep_) {
         record_.longestWaitDays = std::max(record_.longestWaitDays, record_.days - lastPromotionDay_);
