@@ -44,6 +44,9 @@ BalancePolicy Idle() {
     policy.clearsDebuffs = false;
     policy.takesSideGigs = false;
     policy.answersPhone = false;
+    policy.takesFreeMoneyWhenBroke = false;
+    policy.claimsDaily = false;
+    policy.slotSpinsAMonth = 0;
     return policy;
 }
 

@@ -32,6 +32,14 @@ struct BalancePolicy {
     bool takesSideGigs = true;
     // Answers the phone's questions.
     bool answersPhone = true;
+    // After a bankruptcy, takes the free money (an advertisement) whenever it
+    // is ready until the main work is back at the best one reached: it pays a month of
+    // the best salary reached.
+    bool takesFreeMoneyWhenBroke = true;
+    // Claims the daily reward whenever it is ready.
+    bool claimsDaily = true;
+    // Spins the slot machine this many times a month, when the stake fits the reserve.
+    int slotSpinsAMonth = 2;
 
     // The policies by name: careful, frugal, careless, spender, idle, nojob, premium.
     static std::optional<BalancePolicy> Named(const std::string& name);

@@ -28,6 +28,11 @@ std::vector<double> Each(const std::vector<LifeRecord>& lives, F field) {
     return values;
 }
 
+double Mean(const std::vector<double>& values) {
+    if (values.empty()) return 0;
+    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
 std::string Spread(const std::vector<double>& values, int decimals) {
     if (values.empty()) return "—";
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
@@ -66,8 +71,9 @@ std::string BalanceTable::Short(double amount) {
 
 std::string BalanceTable::Ends() const {
     std::ostringstream out;
-    out << "| policy | lives | wins | age at end | ends | bankruptcies | best step | play hours | longest wait, min |\n"
-        << "| --- | --- | --- | --- | --- | --- | --- | --- | --- |\n";
+    out << "| policy | lives | wins | age at end | ends | bankruptcies | best step | play hours | longest wait, min | "
+           "debuffed years |\n"
+        << "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n";
     for (const Row& row : rows_) out << EndsRow(row) << "\n";
     return out.str();
 }
@@ -82,7 +88,8 @@ std::string BalanceTable::EndsRow(const Row& row) const {
         << Spread(Each(lives, [](const LifeRecord& l) { return l.bankruptcies; }), 0) << " | "
         << Spread(Each(lives, [](const LifeRecord& l) { return l.bestStep; }), 0) << " | "
         << Spread(Each(lives, [this](const LifeRecord& l) { return Minutes(l.days) / 60; }), 1) << " | "
-        << Spread(Each(lives, [this](const LifeRecord& l) { return Minutes(l.longestWaitDays); }), 0) << " |";
+        << Spread(Each(lives, [this](const LifeRecord& l) { return Minutes(l.longestWaitDays); }), 0) << " | "
+        << Spread(Each(lives, [](const LifeRecord& l) { return l.debuffedDays / 365.25; }), 1) << " |";
     return out.str();
 }
 
@@ -90,17 +97,18 @@ std::string BalanceTable::Spending() const {
     std::ostringstream out;
     out << "| policy (mean a life) |";
     for (const char* kind : LifeRecord::SpendNames) out << " " << kind << " |";
-    out << "\n| --- |";
-    for (std::size_t i = 0; i < LifeRecord::SpendNames.size(); ++i) out << " --- |";
+    out << " free money (paid in) | daily (paid in) | slot (won less staked) |\n| --- |";
+    for (std::size_t i = 0; i < LifeRecord::SpendNames.size() + 3; ++i) out << " --- |";
     out << "\n";
     for (const Row& row : rows_) {
         out << "| " << row.policy << " |";
         for (int kind = 0; kind < LifeRecord::SpendKinds; ++kind) {
-            const auto values = Each(row.lives, [kind](const LifeRecord& l) { return l.spent[static_cast<std::size_t>(kind)]; });
-            const double sum = std::accumulate(values.begin(), values.end(), 0.0);
-            out << " " << Short(values.empty() ? 0 : sum / static_cast<double>(values.size())) << " |";
+            const auto spent = [kind](const LifeRecord& l) { return l.spent[static_cast<std::size_t>(kind)]; };
+            out << " " << Short(Mean(Each(row.lives, spent))) << " |";
         }
-        out << "\n";
+        out << " " << Short(Mean(Each(row.lives, [](const LifeRecord& l) { return l.freeMoney; }))) << " | "
+            << Short(Mean(Each(row.lives, [](const LifeRecord& l) { return l.dailyMoney; }))) << " | "
+            << Short(Mean(Each(row.lives, [](const LifeRecord& l) { return l.casinoNet; }))) << " |\n";
     }
     return out.str();
 }

@@ -15,6 +15,7 @@
 #include "economy/Study.h"
 #include "economy/Work.h"
 #include "end_of_life/GameOver.h"
+#include "minigames/SlotController.h"
 #include "persistence/SaveManager.h"
 #include "phone/MobileController.h"
 #include "phone/MobileUser.h"
@@ -22,6 +23,9 @@
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/DeviceClock.h"
+#include "progression/DailyController.h"
+#include "progression/FreeMoneyController.h"
 #include "story/StoryStore.h"
 
 namespace {
@@ -30,6 +34,9 @@ namespace {
 // 90, so this only guards against a maximum age raised without end or a
 // clock that stopped.
 constexpr int MaxFrames = 120 * 366;
+
+constexpr double SessionSeconds = 3600;
+constexpr double DaySeconds = 24 * 3600;
 
 LifeRecord::Spend SpendOf(ItemType type) {
     switch (type) {
@@ -66,11 +73,15 @@ LifePlayer::LifePlayer(BalancePolicy policy, double attention)
 LifeRecord LifePlayer::Play() {
     const double day = TimeController::Instance()->SecondForDay();
     auto onDay = TimeController::DayChanged.Connect(nullptr, [this] { OnDay(); });
+    auto onSlotEnd = SlotController::SlotEnd.Connect(nullptr, [this] {
+        if (SlotController::HasInstance()) record_.casinoNet += SlotController::Instance()->lastPayout;
+    });
     for (int frame = 0; GameGoesOn() && frame < MaxFrames; ++frame) {
         platform::FrameLoop::RunFrame(day, nullptr);
         CloseNotices();
     }
     onDay.Disconnect();
+    onSlotEnd.Disconnect();
     record_.end = SaveManager::LoadDeathType();
     record_.endAge = F::GetYears(Player::DateBirth(), Player::DateCurrent());
     record_.samples = SamplesOf(StoryStore::Load(SaveManager::CurrentSaveIndex()));
@@ -84,10 +95,14 @@ LifeRecord LifePlayer::Play() {
 // the bill counted here is the one the tick is about to charge.
 void LifePlayer::OnDay() {
     ++record_.days;
+    EndSessionEachHour();
     if (Player::DateCurrent().Day() == 1) {
         ChargeMonth();
+        slotSpinsThisMonth_ = 0;
     }
     if (platform::Random::Value() < attention_) Act();
+    const DebuffManager* debuffs = DebuffManager::Instance();
+    if (debuffs != nullptr && !debuffs->GetActiveDebaffs(false).empty()) ++record_.debuffedDays;
     const int step = ItemsController::Instance()->currentWorkIndex + 1;
     if (step > lastStep_) {
         record_.longestWaitDays = std::max(record_.longestWaitDays, record_.days - lastPromotionDay_);
@@ -98,6 +113,7 @@ void LifePlayer::OnDay() {
 }
 
 void LifePlayer::Act() {
+    if (policy_.takesFreeMoneyWhenBroke && lastStep_ < stepBeforeBankruptcy_) TakeFreeMoney();
     if (policy_.looksAfterSelf) TakeBasics();
     if (policy_.takesPremium) TakePremium();
     if (policy_.clearsDebuffs) ClearDebuffs();
@@ -105,6 +121,8 @@ void LifePlayer::Act() {
     if (policy_.takesSideGigs) TakeSideGig();
     if (policy_.overBuys) OverBuy();
     if (policy_.answersPhone) AnswerPhone();
+    if (policy_.claimsDaily) ClaimDaily();
+    PlaySlot();
     KeepUp(true, policy_.keepAbove);
     KeepUp(false, policy_.keepAbove);
 }
@@ -195,6 +213,54 @@ void LifePlayer::AnswerPhone() {
     }
 }
 
+// A player plays about an hour a day: the device clock, which the frames move
+// by the real time of play, then skips to the next day's session, so the
+// daily calendar (on real time) comes round as it would.
+void LifePlayer::EndSessionEachHour() {
+    secondsThisSession_ += TimeController::Instance()->SecondForDay();
+    if (secondsThisSession_ < SessionSeconds) return;
+    platform::DeviceClock::Add(platform::TimeSpan::FromSeconds(DaySeconds - secondsThisSession_));
+    secondsThisSession_ = 0;
+}
+
+void LifePlayer::ClaimDaily() {
+    if (!DailyController::HasInstance()) return;
+    DailyController* daily = DailyController::Instance();
+    if (daily->IsFinished() || !daily->isReady()) return;
+    const std::int64_t before = Player::Money();
+    daily->Get();
+    record_.dailyMoney += Player::Money() - before;
+    ++record_.dailyClaims;
+}
+
+// A spin now and then, the panel closed again once the reels have stopped.
+void LifePlayer::PlaySlot() {
+    if (!SlotController::HasInstance()) return;
+    SlotController* slot = SlotController::Instance();
+    if (slot->isSlotActive) return;
+    slot->Close();
+    if (slotSpinsThisMonth_ >= policy_.slotSpinsAMonth || !slot->IsSlotAvailable()) return;
+    slot->Show();
+    if (!slot->isActive() || !Affordable(slot->bet)) return;
+    const std::int64_t before = Player::Money();
+    slot->StartSlot(-1);
+    if (!slot->isSlotActive) return;
+    record_.casinoNet -= before - Player::Money();
+    ++slotSpinsThisMonth_;
+}
+
+// The free-money button, its advertisement watched to the end, as long as
+// the button is not resting.
+void LifePlayer::TakeFreeMoney() {
+    FreeMoneyController* freeMoney = FreeMoneyController::Instance();
+    if (freeMoney == nullptr || freeMoney->IsResting()) return;
+    freeMoney->Check();
+    ++freeMoney->n;
+    const std::int64_t before = Player::Money();
+    freeMoney->AdComplete();
+    record_.freeMoney += Player::Money() - before;
+}
+
 void LifePlayer::Prepare(const Requirement& requirement) {
     if (!requirement.hasRequirement) return;
     for (Item* needed : {requirement.neededCloth, requirement.neededCar, requirement.neededHome,
@@ -280,6 +346,7 @@ void LifePlayer::CloseNotices() {
     if (gameOver == nullptr) return;
     if (platform::IsShown(gameOver->BankruptGO)) {
         ++record_.bankruptcies;
+        stepBeforeBankruptcy_ = ItemsController::GetLastReachedWorkIndex(false) + 1;
         gameOver->ClickBankruptOk();
     }
     if (platform::IsShown(gameOver->WarningGO)) gameOver->ClickWarningOk();

@@ -31,6 +31,10 @@ private:
     void OverBuy();
     void TakePremium();
     void AnswerPhone();
+    void TakeFreeMoney();
+    void ClaimDaily();
+    void PlaySlot();
+    void EndSessionEachHour();
     void KeepUp(bool health, float target);
     bool UseQuick(Quick& quick, bool health);
     void Prepare(const Requirement& requirement);
@@ -45,4 +49,8 @@ private:
     LifeRecord record_;
     int lastStep_ = 0;
     int lastPromotionDay_ = 0;
+    double secondsThisSession_ = 0;
+    int slotSpinsThisMonth_ = 0;
+    // The best main work reached when the last bankruptcy struck, to climb back to.
+    int stepBeforeBankruptcy_ = 0;
 };

@@ -23,6 +23,15 @@ struct LifeRecord {
     int days = 0;
     // The longest stretch of days without a better main work, while one was ahead.
     int longestWaitDays = 0;
+    // Days on which a debuff doubled the mood loss.
+    int debuffedDays = 0;
+    // Money the free-money button paid.
+    std::int64_t freeMoney = 0;
+    // Rewards of the daily calendar claimed, and the money they paid.
+    int dailyClaims = 0;
+    std::int64_t dailyMoney = 0;
+    // What the slot machine paid out less the stakes it took.
+    std::int64_t casinoNet = 0;
     std::array<std::int64_t, SpendKinds> spent{};
     // Uses of each quick action, by its common key.
     std::map<std::string, int> quickUses;
