@@ -42,11 +42,8 @@ protected:
     }
 
     // The player reads the first notice and goes on to the revival screen.
-    void ConfirmNotice() {
-        Click(gameOver_->PreDeathGO.Get(), "Card/Ok");
-        FrameStepper::Step(1);
-    }
-    void ClickField(const std::string& path) { Click(gameOver_->FieldGO.Get(), path); }
+    void ConfirmNotice() { Click(gameOver_->PreDeathGO.Get(), "Card/Ok"); }
+    void ClickField(const std::string& path) { testsupport::Hand::Tap(OnField(path)); }
     std::string AdCount() const { return gameOver_->AdSliderText->text; }
 
     void ExpectAliveAgain() const {
@@ -265,9 +262,10 @@ TEST_F(DeathAndRevivalTest, ADeathByAgeShowsTheOldFaceAndOffersNoRevival) {
 TEST_F(DeathAndRevivalTest, TheAdButtonAsksForARevivalAdvertisement) {
     Kill(DeathType::Health);
     ConfirmNotice();
-    AdsController::adTypeBuffer = AdType::None;
-    ClickField("Content/AdOffer/Button");
+    ASSERT_EQ(AdsController::adTypeBuffer, AdType::None);
+    WatchRevivalAd();
     EXPECT_EQ(AdsController::adTypeBuffer, AdType::Resuscitation);
+    EXPECT_EQ(AdsController::ResuscitationAds(), 1);
 }
 
 struct LeaveCase {
@@ -285,9 +283,11 @@ TEST_P(LeaveTest, LeavingForTheMenuClosesTheLifeUnlessItIsForLater) {
     const LeaveCase& c = GetParam();
     Kill(c.death);
     if (Shown(gameOver_->PreDeathGO)) ConfirmNotice();
-    platform::GameObject* screen =
-        c.screen == "Field" ? gameOver_->FieldGO.Get() : gameOver_->FieldDieAgeGO.Get();
-    Click(screen, c.button);
+    if (c.screen == "Field") {
+        ClickField(c.button);
+    } else {
+        Click(gameOver_->FieldDieAgeGO.Get(), c.button);
+    }
     EXPECT_TRUE(ReachesTheMenu());
     EXPECT_EQ(SaveManager::LoadRevivalable(0), c.revivableAfter);
     EXPECT_EQ(SaveManager::LoadDeathType(0), c.death) << "leaving keeps how the life ended";

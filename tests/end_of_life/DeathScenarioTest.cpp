@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "advertising/AdsController.h"
@@ -24,9 +25,12 @@
 #include "shell/LocalizationController.h"
 #include "support/EngineTest.h"
 #include "support/FrameStepper.h"
+#include "support/Hand.h"
+#include "support/InstantAds.h"
 
 using platform::SceneManager;
 using testsupport::FrameStepper;
+using testsupport::Hand;
 
 namespace {
 
@@ -38,11 +42,14 @@ bool Shown(const platform::Weak<platform::GameObject>& object) {
     return object && object->ActiveInHierarchy();
 }
 
+// The control at that path under a screen that must be up.
+std::string On(const platform::Weak<platform::GameObject>& screen, const std::string& path) {
+    EXPECT_TRUE(Shown(screen));
+    return "#" + screen->Path() + "/" + path;
+}
+
 void Click(const platform::Weak<platform::GameObject>& screen, const std::string& path) {
-    ASSERT_TRUE(Shown(screen));
-    platform::GameObject* target = screen->Find(path);
-    ASSERT_NE(target, nullptr) << path;
-    target->GetComponent<platform::Button>()->OnClick();
+    Hand::Tap(On(screen, path));
 }
 
 }  // namespace
@@ -67,6 +74,7 @@ protected:
         SaveManager::SavePlayerMoney(2500);
         SaveManager::SavePlayerHealth(2.5f);
         SaveManager::SavePlayerMood(90);
+        ads_.emplace();
         SceneManager::LoadScene("Game");
         FrameStepper::Step(2);
         gameOver_ = GameOver::Instance();
@@ -86,6 +94,7 @@ protected:
     }
 
     platform::MemoryPrefStore store_;
+    std::optional<testsupport::InstantAds> ads_;
     GameOver* gameOver_ = nullptr;
 };
 
@@ -106,8 +115,7 @@ TEST_F(DeathScenarioTest, HealthThenMoodThenOldAge) {
     ConfirmNotice();
     const float mood = Player::Mood();
     for (int watched = 1; watched <= 4; ++watched) {
-        AdsController::adTypeBuffer = AdType::Resuscitation;
-        AdsController::OnAdCompleted();
+        Hand::WatchAd(On(gameOver_->FieldGO, "Content/AdOffer/Button"));
         if (watched < 4) {
             EXPECT_EQ(gameOver_->AdSliderText->text, std::to_string(watched) + "/4");
         }

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "advertising/AdsController.h"
+#include "advertising/AppovinController.h"
 #include "core/TimeController.h"
 #include "platform/app/TapTarget.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/MediationService.h"
 #include "platform/widgets/Selectable.h"
 #include "platform/widgets/UiSystem.h"
 #include "support/FrameStepper.h"
@@ -43,6 +46,26 @@ void Hand::WaitDays(int days) {
     constexpr int FramesPerDayLimit = 60 * 60;
     ASSERT_TRUE(FrameStepper::StepUntil([&] { return passed >= days; }, FramesPerDayLimit * days))
         << days << " days did not pass";
+    platform::UiSystem::Layout();
+}
+
+void Hand::WatchAd(const std::string& target) {
+    // Loads are instant: a video is ready a few frames after the last one closed.
+    constexpr int LoadFramesLimit = 60;
+    ASSERT_TRUE(FrameStepper::StepUntil(&AppovinController::IsAdAvailable, LoadFramesLimit))
+        << "no advertisement is ready to watch";
+    bool rewarded = false;
+    auto granted = AdsController::AdCompleted.Connect(nullptr, [&rewarded](AdType) { rewarded = true; });
+    Tap(target);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(platform::MediationService::IsShowing()) << target << " showed no advertisement";
+    ASSERT_NE(platform::TapTarget::ByPath("AdScreen/Close"), nullptr) << "the ad screen is not up";
+    // The video lasts a few seconds of the clock.
+    constexpr int VideoFramesLimit = 60 * 60;
+    ASSERT_TRUE(FrameStepper::StepUntil([&rewarded] { return rewarded; }, VideoFramesLimit))
+        << "the video brought no reward";
+    FrameStepper::Step(1);
+    EXPECT_FALSE(platform::MediationService::IsShowing()) << "the ad screen stays up";
     platform::UiSystem::Layout();
 }
 

@@ -18,6 +18,10 @@ public:
     static void Back();
     // Lets the game run until that many in-game days have passed.
     static void WaitDays(int days);
+    // Taps the control that asks for a rewarded advertisement once a video is
+    // ready, sees the ad screen come up, watches the video to its end and
+    // returns when the reward is granted (see InstantAds).
+    static void WatchAd(const std::string& target);
 };
 
 }  // namespace testsupport
