@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "advertising/AdsController.h"
+#include "advertising/AppovinController.h"
 #include "core/EventManager.h"
 #include "core/Player.h"
 #include "economy/Catalogue.h"
@@ -12,11 +14,11 @@
 #include "persistence/ArtController.h"
 #include "persistence/SaveManager.h"
 #include "platform/data/DataFile.h"
-#include "platform/input/Input.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/widgets/UiSystem.h"
 #include "scenes/GameData.h"
 #include "scenes/ItemCardBuilder.h"
@@ -29,6 +31,8 @@
 #include "shell/LocalizationController.h"
 #include "support/EngineTest.h"
 #include "support/FrameStepper.h"
+#include "support/Hand.h"
+#include "support/InstantAds.h"
 
 namespace testsupport {
 
@@ -92,20 +96,30 @@ protected:
         }
     }
 
-    // A real tap at the object's centre; a row below the screen's edge is
+    // The advertisements on the real ad screen, for a test that watches one.
+    void StartAds() {
+        ads_.emplace();
+        platform::GameObject* ads =
+            platform::SceneManager::ActiveScene()->CreateRoot("Ads");
+        ads->AddComponent<AdsController>();
+        ads->AddComponent<AppovinController>();
+        Settle();
+    }
+
+    // A player's tap on the object; a row below the screen's edge is
     // scrolled up first.
     void Tap(const platform::GameObject* object) {
-        platform::UiSystem::Layout();
-        const float bottom = object->Transform().ScreenRect().Bottom();
-        if (bottom > 900) {
-            content_->Transform().anchoredPosition.y -= (bottom - 600) * 2;
-            platform::UiSystem::Layout();
-        }
-        platform::Input::Tap(object->Transform().ScreenRect().Center());
+        Hand::Tap(Target(object));
+        Settle();
+    }
+    // Watches the advertisement the object's button asks for.
+    void WatchAd(const platform::GameObject* object) {
+        Hand::WatchAd(Target(object));
         Settle();
     }
 
     void TapGet() { Tap(&card_->ButtonGet->gameObject()); }
+    void TapClose() { Tap(card_->ContentRT->Find("Close")); }
 
     static bool Shown(const platform::Weak<platform::GameObject>& object) {
         return object.Get() != nullptr && object->ActiveInHierarchy();
@@ -120,6 +134,17 @@ protected:
     ItemFormBig* card_ = nullptr;
 
 private:
+    std::string Target(const platform::GameObject* object) {
+        platform::UiSystem::Layout();
+        const float bottom = object->Transform().ScreenRect().Bottom();
+        if (bottom > 900) {
+            content_->Transform().anchoredPosition.y -= (bottom - 600) * 2;
+            platform::UiSystem::Layout();
+        }
+        return "#" + object->Path();
+    }
+
+    std::optional<InstantAds> ads_;
     Catalogue empty_;
     int savedW_ = 0;
     int savedH_ = 0;
