@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "advertising/AdsController.h"
-#include "advertising/AppovinController.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "economy/Catalogue.h"
@@ -74,9 +73,7 @@ protected:
         items_ = life->AddComponent<ItemsController>();
         player_ = life->AddComponent<Player>();
         clock_ = life->AddComponent<TimeController>();
-        platform::GameObject* ads = scene.CreateRoot("Ads");
-        ads->AddComponent<AdsController>();
-        ads->AddComponent<AppovinController>();
+        InstantAds::AddControllers(*scene.CreateRoot("Ads"));
         gameOver_ = GameOverPanelBuilder::Build(UiBuilder::Canvas(scene, "Canvas"));
         switcher_ = GameOverPanelBuilder::QuickSlot(*gameOver_)->AddComponent<HealthMoodSwitcher>();
         gameOver_->healthMoodSwitcher = switcher_;

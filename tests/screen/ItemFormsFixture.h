@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "advertising/AdsController.h"
-#include "advertising/AppovinController.h"
 #include "core/EventManager.h"
 #include "core/Player.h"
 #include "economy/Catalogue.h"
@@ -99,10 +98,7 @@ protected:
     // The advertisements on the real ad screen, for a test that watches one.
     void StartAds() {
         ads_.emplace();
-        platform::GameObject* ads =
-            platform::SceneManager::ActiveScene()->CreateRoot("Ads");
-        ads->AddComponent<AdsController>();
-        ads->AddComponent<AppovinController>();
+        InstantAds::AddControllers(*platform::SceneManager::ActiveScene()->CreateRoot("Ads"));
         Settle();
     }
 

@@ -1,5 +1,8 @@
 #include "support/InstantAds.h"
 
+#include "advertising/AdsController.h"
+#include "advertising/AppovinController.h"
+#include "platform/scene/GameObject.h"
 #include "platform/services/MediationService.h"
 #include "platform/services/ServicesConfig.h"
 #include "scenes/AdScreenBuilder.h"
@@ -16,6 +19,11 @@ InstantAds::~InstantAds() {
     platform::MediationService::Reset();
     platform::MediationService::SetScreenBuilder(nullptr);
     platform::ServicesConfig::Use(platform::ServicesConfig{});
+}
+
+void InstantAds::AddControllers(platform::GameObject& owner) {
+    owner.AddComponent<AdsController>();
+    owner.AddComponent<AppovinController>();
 }
 
 }  // namespace testsupport

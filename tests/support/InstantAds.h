@@ -1,5 +1,9 @@
 #pragma once
 
+namespace platform {
+class GameObject;
+}  // namespace platform
+
 namespace testsupport {
 
 // The game's advertisements on, as the recorded scripts run them: the instant
@@ -12,6 +16,10 @@ public:
     ~InstantAds();
     InstantAds(const InstantAds&) = delete;
     InstantAds& operator=(const InstantAds&) = delete;
+
+    // For a scene built by hand: the game's advertisement controller and its
+    // adapter to the service on that object, as the game scene has them.
+    static void AddControllers(platform::GameObject& owner);
 };
 
 }  // namespace testsupport
