@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/Player.h"
@@ -22,6 +23,7 @@
 #include "scenes/SceneCatalog.h"
 #include "support/EngineTest.h"
 #include "support/Hand.h"
+#include "support/InstantAds.h"
 
 namespace testsupport {
 
@@ -102,6 +104,8 @@ protected:
     }
 
     platform::MemoryPrefStore store_;
+    // Made before OpenLife by a test that watches an advertisement.
+    std::optional<InstantAds> ads_;
 };
 
 }  // namespace testsupport
