@@ -21,6 +21,7 @@
 #include "shell/SceneChangeManager.h"
 #include "support/EngineTest.h"
 #include "support/FrameStepper.h"
+#include "support/Hand.h"
 
 namespace menutest {
 
@@ -99,6 +100,11 @@ protected:
             if (card && card->saveIndex == saveIndex) return card.Get();
         }
         return nullptr;
+    }
+
+    // A control of a life's card, by its path in the card.
+    static platform::GameObject& OnCard(const Menu& menu, int saveIndex, const std::string& path) {
+        return *CardOf(menu, saveIndex)->gameObject().Find(path);
     }
 
     // A finished life, as the game-over or win flow leaves it.

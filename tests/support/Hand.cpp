@@ -19,16 +19,30 @@ void Hand::Tap(const std::string& target) {
     std::string error;
     platform::Selectable* found = platform::TapTarget::Find(target, error);
     ASSERT_NE(found, nullptr) << error;
-    platform::Input::Tap(found->rectTransform().ScreenRect().Center());
-    FrameStepper::Step(1);
+    Press(found->rectTransform().ScreenRect().Center());
+}
+
+void Hand::Tap(platform::GameObject& object) {
     platform::UiSystem::Layout();
+    platform::Selectable* found = platform::UiSystem::FindAbove<platform::Selectable>(&object);
+    ASSERT_TRUE(found != nullptr && found->gameObject().ActiveInHierarchy() &&
+                found->IsInteractable())
+        << object.Path() << " takes no tap";
+    const platform::Vec2 centre = found->rectTransform().ScreenRect().Center();
+    ASSERT_EQ(platform::UiSystem::HandlerOf(platform::UiSystem::HitTest(centre)), found)
+        << object.Path() << " is covered";
+    Press(centre);
 }
 
 void Hand::TapOver(const std::string& path) {
     platform::UiSystem::Layout();
     const platform::GameObject* object = platform::TapTarget::ByPath(path);
     ASSERT_NE(object, nullptr) << path;
-    platform::Input::Tap(object->Transform().ScreenRect().Center());
+    Press(object->Transform().ScreenRect().Center());
+}
+
+void Hand::Press(platform::Vec2 point) {
+    platform::Input::Tap(point);
     FrameStepper::Step(1);
     platform::UiSystem::Layout();
 }

@@ -2,6 +2,11 @@
 
 #include <string>
 
+namespace platform {
+class GameObject;
+struct Vec2;
+}  // namespace platform
+
 namespace testsupport {
 
 // A player's hand on the screen. A tap finds its target the way the headless
@@ -11,6 +16,9 @@ namespace testsupport {
 class Hand {
 public:
     static void Tap(const std::string& target);
+    // A tap on that very object, for one of several alike that a path cannot
+    // tell apart (the cards made from one template); it fails as Tap does.
+    static void Tap(platform::GameObject& object);
     // A tap at the centre of the object at that path whatever covers it or
     // however it looks, for a test that shows such a tap does nothing.
     static void TapOver(const std::string& path);
@@ -22,6 +30,9 @@ public:
     // ready, sees the ad screen come up, watches the video to its end and
     // returns when the reward is granted (see InstantAds).
     static void WatchAd(const std::string& target);
+
+private:
+    static void Press(platform::Vec2 point);
 };
 
 }  // namespace testsupport
