@@ -107,6 +107,13 @@ protected:
         return *CardOf(menu, saveIndex)->gameObject().Find(path);
     }
 
+    // The archive opened and a finished life's card tapped, until it has come in.
+    static void OpenArchiveCard(const Menu& menu, int saveIndex) {
+        testsupport::Hand::Tap("Archive");
+        testsupport::Hand::Tap(OnCard(menu, saveIndex, "Archive/Epitaph"));
+        testsupport::FrameStepper::Step(2);
+    }
+
     // A finished life, as the game-over or win flow leaves it.
     static void Finish(int saveIndex, DeathType type, int subtype) {
         SaveManager::SaveDeathType(type, saveIndex);

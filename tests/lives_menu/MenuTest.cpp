@@ -248,9 +248,7 @@ TEST_F(MenuTest, TheBackKeyClosesTheTopmostThingOfTheMenu) {
     MakeLives(1);
     Finish(0, DeathType::Health, 1);
     Menu* menu = OpenMenu();
-    Hand::Tap("Archive");
-    Hand::Tap(OnCard(*menu, 0, "Archive/Epitaph"));
-    testsupport::FrameStepper::Step(3);
+    OpenArchiveCard(*menu, 0);
     ASSERT_TRUE(menu->loseArchiveForm->IsActive());
 
     PressBack();
