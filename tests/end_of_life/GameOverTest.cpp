@@ -12,12 +12,12 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
-#include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "scenes/GameOverPanelBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "shell/LocalizatedText.h"
 #include "support/EngineTest.h"
+#include "support/Hand.h"
 #include "support/ScopedTexts.h"
 
 using testsupport::ScopedTexts;
@@ -48,8 +48,8 @@ protected:
     static std::string TextIn(platform::GameObject& panel, const std::string& path) {
         return panel.Find(path)->GetComponent<platform::Text>()->text;
     }
-    static void ClickOk(platform::GameObject& panel) {
-        panel.Find("Card/Ok")->GetComponent<platform::Button>()->OnClick();
+    static void ClickOk(const platform::GameObject& panel) {
+        testsupport::Hand::Tap("#" + panel.Path() + "/Card/Ok");
     }
     LocalizatedText& WarningLabel() const { return *gameOver_->WarningLocalText.Get(); }
 
