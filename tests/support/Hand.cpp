@@ -35,10 +35,14 @@ void Hand::Tap(platform::GameObject& object) {
 }
 
 void Hand::TapOver(const std::string& path) {
-    platform::UiSystem::Layout();
     const platform::GameObject* object = platform::TapTarget::ByPath(path);
     ASSERT_NE(object, nullptr) << path;
-    Press(object->Transform().ScreenRect().Center());
+    TapOver(*object);
+}
+
+void Hand::TapOver(const platform::GameObject& object) {
+    platform::UiSystem::Layout();
+    Press(object.Transform().ScreenRect().Center());
 }
 
 void Hand::Press(platform::Vec2 point) {

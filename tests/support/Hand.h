@@ -22,6 +22,7 @@ public:
     // A tap at the centre of the object at that path whatever covers it or
     // however it looks, for a test that shows such a tap does nothing.
     static void TapOver(const std::string& path);
+    static void TapOver(const platform::GameObject& object);
     // The device's back key, then a frame.
     static void Back();
     // Lets the game run until that many in-game days have passed.
