@@ -497,6 +497,9 @@ TEST_F(GameScreenScenarioTest, TheCardsConfirmButtonStaysInOnePlaceForEveryCard)
     std::optional<platform::Rect> first;
     auto check = [&](const std::string& what, auto show) {
         SCOPED_TRACE(what);
+        // Kept well through the walk, so no warning comes over the card.
+        Player::Health(100);
+        Player::Mood(100);
         show();
         Settle();
         ASSERT_TRUE(card->isActive());
@@ -507,7 +510,8 @@ TEST_F(GameScreenScenarioTest, TheCardsConfirmButtonStaysInOnePlaceForEveryCard)
         EXPECT_NEAR(rect.x, first->x, 1);
         EXPECT_NEAR(rect.y, first->y, 1);
         EXPECT_NEAR(rect.h, first->h, 1);
-        card->ClickClose();
+        // The back key: on the tallest cards the status panel covers the cross.
+        Hand::Back();
         Settle();
     };
     UpdateManager* rows = UpdateManager::Instance();
