@@ -5,25 +5,17 @@
 #include <string>
 
 #include "advertising/AdsController.h"
-#include "scenes/GameData.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
-#include "economy/Catalogue.h"
 #include "economy/ItemsController.h"
 #include "end_of_life/GameOver.h"
 #include "persistence/SaveManager.h"
-#include "platform/prefs/MemoryPrefStore.h"
-#include "platform/prefs/Prefs.h"
-#include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/time/DeviceClock.h"
-#include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
-#include "scenes/SceneCatalog.h"
 #include "shell/LocalizatedText.h"
 #include "shell/LocalizationController.h"
-#include "support/EngineTest.h"
+#include "support/GameLifeFixture.h"
 #include "support/FrameStepper.h"
 #include "support/Hand.h"
 #include "support/InstantAds.h"
@@ -57,17 +49,12 @@ void Click(const platform::Weak<platform::GameObject>& screen, const std::string
 // One life in the real game scene, dying three ways: health running out over
 // the months and brought back by four ads, mood lost and bought back at once,
 // and old age, after which the player leaves for the menu.
-class DeathScenarioTest : public testsupport::EngineTest {
+class DeathScenarioTest : public testsupport::GameLifeFixture {
 protected:
+    DeathScenarioTest() : GameLifeFixture(5) {}
+
     void SetUp() override {
-        EngineTest::SetUp();
-        platform::Prefs::Use(&store_);
-        platform::DeviceClock::SetManual(platform::DateTime(2026, 12, 23, 12, 0));
-        platform::Random::Seed(5);
-        GameData::LoadAll();
-        SceneCatalog::RegisterAll();
-        SaveManager::SavesCount(1);
-        SaveManager::CurrentSaveIndex(0);
+        GameLifeFixture::SetUp();
         // Not about the tutorial: the player switched it off.
         SaveManager::SaveTutorEnabled(false);
         SaveManager::SavePlayerName("Vera");
@@ -93,7 +80,6 @@ protected:
         EXPECT_GT(Player::DateCurrent(), before) << "the life goes on";
     }
 
-    platform::MemoryPrefStore store_;
     std::optional<testsupport::InstantAds> ads_;
     GameOver* gameOver_ = nullptr;
 };
