@@ -7,19 +7,13 @@
 #include "advertising/AdsController.h"
 #include "core/EventManager.h"
 #include "core/Player.h"
-#include "economy/Catalogue.h"
 #include "economy/Item.h"
 #include "economy/ItemsController.h"
 #include "persistence/ArtController.h"
 #include "persistence/SaveManager.h"
-#include "platform/data/DataFile.h"
-#include "platform/prefs/MemoryPrefStore.h"
-#include "platform/prefs/Prefs.h"
-#include "platform/render/SpriteLibrary.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/widgets/UiSystem.h"
-#include "scenes/GameData.h"
 #include "scenes/ItemCardBuilder.h"
 #include "scenes/ItemRowBuilder.h"
 #include "scenes/Palette.h"
@@ -28,8 +22,8 @@
 #include "screen/ItemFormLittle.h"
 #include "screen/UpdateManager.h"
 #include "shell/LocalizationController.h"
-#include "support/EngineTest.h"
 #include "support/FrameStepper.h"
+#include "support/GameLifeFixture.h"
 #include "support/Hand.h"
 #include "support/InstantAds.h"
 
@@ -39,18 +33,14 @@ namespace testsupport {
 // screen refresh, a list that rows are built into and the item card over it,
 // for a fresh life in save 0 with no money. Nothing has started until the
 // first Settle, so the rows a test builds get the first full refresh.
-class ItemFormsFixture : public EngineTest {
+class ItemFormsFixture : public GameLifeFixture {
 protected:
+    ItemFormsFixture() : GameLifeFixture(3) {}
+
     void SetUp() override {
-        EngineTest::SetUp();
-        savedW_ = platform::UiSystem::ScreenWidth();
-        savedH_ = platform::UiSystem::ScreenHeight();
-        platform::UiSystem::SetScreenSize(540, 960);
-        platform::SpriteLibrary::SetRoot(platform::DataFile::PathOf("art"));
-        platform::Prefs::Use(&store_);
-        SaveManager::CurrentSaveIndex(0);
         // The lists first: the controller reads this life's state into them.
-        GameData::LoadAll();
+        GameLifeFixture::SetUp();
+        UseScreen(540, 960);
         platform::Scene& scene = LoadEmptyScene("Game");
         scene.CreateRoot("EventManager")->AddComponent<EventManager>();
         scene.CreateRoot("LocalizationController")->AddComponent<LocalizationController>();
@@ -72,11 +62,7 @@ protected:
 
     void TearDown() override {
         AdsController::adTypeBuffer = AdType::None;
-        ItemsController::UseCatalogue(empty_);
-        platform::UiSystem::SetScreenSize(savedW_, savedH_);
-        EngineTest::TearDown();
-        platform::Prefs::Use(nullptr);
-        SaveManager::CurrentSaveIndex(-1);
+        GameLifeFixture::TearDown();
     }
 
     // The rows of a type in the list, known to the screen refresh.
@@ -123,7 +109,6 @@ protected:
 
     static Item* ItemAt(ItemType type, int index) { return ItemsController::GetItems(type)[index]; }
 
-    platform::MemoryPrefStore store_;
     UpdateManager* update_ = nullptr;
     platform::GameObject* canvas_ = nullptr;
     platform::GameObject* content_ = nullptr;
