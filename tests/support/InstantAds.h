@@ -14,12 +14,14 @@ class InstantAds {
 public:
     InstantAds();
     ~InstantAds();
-    InstantAds(const InstantAds&) = delete;
-    InstantAds& operator=(const InstantAds&) = delete;
 
     // For a scene built by hand: the game's advertisement controller and its
     // adapter to the service on that object, as the game scene has them.
     static void AddControllers(platform::GameObject& owner);
+
+    // One set of settings at a time, undone once.
+    InstantAds(const InstantAds&) = delete;
+    InstantAds& operator=(const InstantAds&) = delete;
 };
 
 }  // namespace testsupport
