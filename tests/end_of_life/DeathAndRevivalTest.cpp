@@ -42,8 +42,8 @@ protected:
     }
 
     // The player reads the first notice and goes on to the revival screen.
-    void ConfirmNotice() { Click(gameOver_->PreDeathGO.Get(), "Card/Ok"); }
-    void ClickField(const std::string& path) { testsupport::Hand::Tap(OnField(path)); }
+    void ConfirmNotice() { TapOn(gameOver_->PreDeathGO.Get(), "Card/Ok"); }
+    void TapField(const std::string& path) { testsupport::Hand::Tap(OnField(path)); }
     std::string AdCount() const { return gameOver_->AdSliderText->text; }
 
     void ExpectAliveAgain() const {
@@ -120,7 +120,7 @@ TEST_F(DeathAndRevivalTest, TheCounterIsKeptWhenThePlayerLeavesAndComesBack) {
     EXPECT_EQ(AdCount(), "2/4");
     EXPECT_TRUE(Shown(gameOver_->FieldGO)) << "two ads are not enough";
 
-    ClickField("Content/Exits/GoMenuSafe");
+    TapField("Content/Exits/GoMenuSafe");
     ASSERT_TRUE(ReachesTheMenu());
     StartLife();
     EXPECT_FALSE(Shown(gameOver_->PreDeathGO)) << "back on the death screen at once";
@@ -187,7 +187,7 @@ TEST_F(DeathAndRevivalTest, TheRevivalBringsBackTheStrongestItemOwnedNotTheLastL
     Reach(premium);
     Kill(DeathType::Health);
     ConfirmNotice();
-    ClickField("Content/PremiumOffer/Button");
+    TapField("Content/PremiumOffer/Button");
     ExpectAliveAgain();
     EXPECT_EQ(ItemsController::CurrentCloth(), ItemsController::Clothes[1]);
 }
@@ -195,7 +195,7 @@ TEST_F(DeathAndRevivalTest, TheRevivalBringsBackTheStrongestItemOwnedNotTheLastL
 TEST_F(DeathAndRevivalTest, ThePremiumRevivalRestoresEverythingAtOnceAndKeepsTheCounter) {
     AdsController::ResuscitationAds(3);
     Kill(DeathType::Mood);
-    ClickField("Content/PremiumOffer/Button");
+    TapField("Content/PremiumOffer/Button");
     ExpectAliveAgain();
     EXPECT_FLOAT_EQ(Player::Health(), 100);
     EXPECT_FLOAT_EQ(Player::Mood(), 100);
@@ -210,7 +210,7 @@ TEST_F(DeathAndRevivalTest, ThePremiumRevivalRestoresEverythingAtOnceAndKeepsThe
 TEST_F(DeathAndRevivalTest, ALifeRevivedOnceCanDieAndBeRevivedAgain) {
     Kill(DeathType::Health);
     ConfirmNotice();
-    ClickField("Content/PremiumOffer/Button");
+    TapField("Content/PremiumOffer/Button");
     Kill(DeathType::Mood);
     ASSERT_TRUE(Shown(gameOver_->PreDeathGO)) << "the counter is 0 again, so the notice shows";
     EXPECT_EQ(gameOver_->PreDeathText->key, "Mood0");
@@ -284,9 +284,9 @@ TEST_P(LeaveTest, LeavingForTheMenuClosesTheLifeUnlessItIsForLater) {
     Kill(c.death);
     if (Shown(gameOver_->PreDeathGO)) ConfirmNotice();
     if (c.screen == "Field") {
-        ClickField(c.button);
+        TapField(c.button);
     } else {
-        Click(gameOver_->FieldDieAgeGO.Get(), c.button);
+        TapOn(gameOver_->FieldDieAgeGO.Get(), c.button);
     }
     EXPECT_TRUE(ReachesTheMenu());
     EXPECT_EQ(SaveManager::LoadRevivalable(0), c.revivableAfter);

@@ -90,7 +90,7 @@ protected:
     static std::string On(const platform::GameObject* root, const std::string& path) {
         return "#" + root->Path() + "/" + path;
     }
-    static void Click(const platform::GameObject* root, const std::string& path) {
+    static void TapOn(const platform::GameObject* root, const std::string& path) {
         Hand::Tap(On(root, path));
     }
     // A control of the revival screen, once its content has slid in as a

@@ -40,7 +40,7 @@ std::string On(const platform::Weak<platform::GameObject>& screen, const std::st
     return "#" + screen->Path() + "/" + path;
 }
 
-void Click(const platform::Weak<platform::GameObject>& screen, const std::string& path) {
+void TapOn(const platform::Weak<platform::GameObject>& screen, const std::string& path) {
     Hand::Tap(On(screen, path));
 }
 
@@ -68,7 +68,7 @@ protected:
     }
 
     void ConfirmNotice() {
-        Click(gameOver_->PreDeathGO, "Card/Ok");
+        TapOn(gameOver_->PreDeathGO, "Card/Ok");
         FrameStepper::Step(2);
         ASSERT_TRUE(Shown(gameOver_->FieldGO));
     }
@@ -118,7 +118,7 @@ TEST_F(DeathScenarioTest, HealthThenMoodThenOldAge) {
     EXPECT_EQ(gameOver_->PreDeathText->key, "Mood0");
     ConfirmNotice();
     const int premiumMoney = GameOver::GetRevivalMoney(false);
-    Click(gameOver_->FieldGO, "Content/PremiumOffer/Button");
+    TapOn(gameOver_->FieldGO, "Content/PremiumOffer/Button");
     EXPECT_FLOAT_EQ(Player::Health(), 100);
     EXPECT_FLOAT_EQ(Player::Mood(), 100);
     EXPECT_EQ(Player::Money(), money + premiumMoney);
@@ -133,7 +133,7 @@ TEST_F(DeathScenarioTest, HealthThenMoodThenOldAge) {
     EXPECT_EQ(SaveManager::LoadDeathType(), DeathType::Age);
     EXPECT_TRUE(SaveManager::LoadRevivalable());
 
-    Click(gameOver_->FieldDieAgeGO, "GoMenu");
+    TapOn(gameOver_->FieldDieAgeGO, "GoMenu");
     FrameStepper::Step(1);
     EXPECT_TRUE(FrameStepper::StepUntil([] { return SceneManager::ActiveScene()->Name() == "Menu"; }, 600));
     EXPECT_FALSE(SaveManager::LoadRevivalable(0)) << "the life goes to the archive";
