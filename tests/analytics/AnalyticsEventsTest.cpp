@@ -19,6 +19,7 @@
 #include "platform/widgets/Button.h"
 #include "shell/Settings.h"
 #include "support/FrameStepper.h"
+#include "support/Hand.h"
 #include "support/LifeFixture.h"
 #include "../advertising/AdsFixture.h"
 
@@ -209,10 +210,10 @@ TEST_F(AnalyticsAdsTest, AnAdClickedAndClosedWithoutItsRewardIsWatchedClickedCan
     AnalyticsService::Reset();
     AppovinController::ShowAd("health");
     ASSERT_NE(Screen(), nullptr);
-    Screen()->videoButton->OnClick();
-    FrameStepper::Step(10);
-    Screen()->closeButton->OnClick();
-    FrameStepper::Step(5);
+    testsupport::Hand::Tap("#AdScreen/Video");
+    FrameStepper::Step(9);
+    testsupport::Hand::Tap("#AdScreen/Close");
+    FrameStepper::Step(4);
 
     std::vector<std::string> events;
     for (const Sent& sent : Reports("appmetrica")) events.push_back(sent.event);

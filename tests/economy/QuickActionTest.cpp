@@ -18,6 +18,7 @@
 #include "scenes/QuickPanelBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "support/FrameStepper.h"
+#include "support/Hand.h"
 #include "support/ScopedTexts.h"
 #include "platform/events/OwnedEvent.h"
 
@@ -54,6 +55,10 @@ protected:
         SmallCatalogue::TearDown();
         texts_.reset();
     }
+
+    // The player's tap on the row's button; over it, for a button that is off.
+    void Press() const { testsupport::Hand::Tap(row_->GetButton->gameObject()); }
+    void PressOver() const { testsupport::Hand::TapOver(row_->GetButton->gameObject()); }
 
     bool Waiting() const { return row_->CooldownGO->ActiveSelf(); }
     bool ButtonShown() const { return row_->ButtonGetImage->gameObject().ActiveSelf(); }
@@ -157,7 +162,7 @@ TEST_F(QuickActionTest, AMinimumWorkAsksForThatPowerOfTheCurrentMainWork) {
         EXPECT_EQ(StatLabel() == "-", !c.enough);
     }
     ItemsController::CurrentWork(Main(3));
-    row_->ClickButton();
+    PressOver();
     EXPECT_EQ(Player::Money(), 1000);
     EXPECT_FLOAT_EQ(Player::Health(), 50);
 }
@@ -166,7 +171,7 @@ TEST_F(QuickActionTest, WithoutEnoughMoneyTheButtonIsOffAndAClickChangesNothing)
     Player::Money(99);
     EXPECT_FALSE(ButtonEnabled());
     EXPECT_EQ(row_->ButtonGetImage->sprite, row_->SpriteInactive);
-    row_->ClickButton();
+    PressOver();
     EXPECT_EQ(Player::Money(), 99);
     EXPECT_FLOAT_EQ(Player::Health(), 50);
     EXPECT_EQ(quick_.dateLastUse, DateTime::MinValue());
@@ -178,7 +183,7 @@ TEST_F(QuickActionTest, WithoutEnoughMoneyTheButtonIsOffAndAClickChangesNothing)
 
 TEST_F(QuickActionTest, AUseGivesTheEffectTakesTheFullPriceAndStartsTheWait) {
     Player::Health(95);
-    row_->ClickButton();
+    Press();
     EXPECT_FLOAT_EQ(Player::Health(), 100);
     EXPECT_EQ(Player::Money(), 900);
     EXPECT_EQ(quick_.dateLastUse, FirstOfMarch);
@@ -186,13 +191,13 @@ TEST_F(QuickActionTest, AUseGivesTheEffectTakesTheFullPriceAndStartsTheWait) {
     EXPECT_TRUE(Waiting()) << "shown at once, even with the clock standing";
     EXPECT_EQ(WaitLabel(), F::GetDayText(31));
 
-    row_->ClickButton();
+    PressOver();
     EXPECT_EQ(Player::Money(), 900) << "a second use must wait";
 }
 
 TEST_F(QuickActionTest, AMoodActionRaisesTheMood) {
     quick_.isHealth = false;
-    row_->ClickButton();
+    Press();
     EXPECT_FLOAT_EQ(Player::Mood(), 60);
     EXPECT_FLOAT_EQ(Player::Health(), 50);
     EXPECT_EQ(SaveManager::LoadQuickDate("MoodTest"), FirstOfMarch);
@@ -201,12 +206,13 @@ TEST_F(QuickActionTest, AMoodActionRaisesTheMood) {
 TEST_F(QuickActionTest, TheRisingNumberFloatsUpFadesAndIsGone) {
     platform::GameObject* parent = row_->StatImage->gameObject().Parent();
     const platform::Vec2 start = row_->StatImage->rectTransform().anchoredPosition;
-    row_->ClickButton();
+    Press();
     platform::GameObject* rising = parent->Find("Rising");
     ASSERT_NE(rising, nullptr);
     EXPECT_EQ(rising->Find("Value")->GetComponent<platform::Text>()->text, StatLabel());
 
-    FrameStepper::Step(1, 0.25);
+    // A quarter of a second after the tap, whose own frame was the first part of it.
+    FrameStepper::Step(1, 0.25 - FrameStepper::DefaultSeconds);
     EXPECT_NEAR(rising->Transform().anchoredPosition.y, start.y - 50, 0.5f);
     EXPECT_NEAR(rising->GetComponent<platform::Image>()->color.a, 0.5f, 0.01f);
     EXPECT_NEAR(rising->Find("Value")->GetComponent<platform::Text>()->color.a, 0.5f, 0.01f);

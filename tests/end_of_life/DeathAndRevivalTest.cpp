@@ -42,11 +42,8 @@ protected:
     }
 
     // The player reads the first notice and goes on to the revival screen.
-    void ConfirmNotice() {
-        Click(gameOver_->PreDeathGO.Get(), "Card/Ok");
-        FrameStepper::Step(1);
-    }
-    void ClickField(const std::string& path) { Click(gameOver_->FieldGO.Get(), path); }
+    void ConfirmNotice() { TapOn(gameOver_->PreDeathGO.Get(), "Card/Ok"); }
+    void TapField(const std::string& path) { testsupport::Hand::Tap(OnField(path)); }
     std::string AdCount() const { return gameOver_->AdSliderText->text; }
 
     void ExpectAliveAgain() const {
@@ -123,7 +120,7 @@ TEST_F(DeathAndRevivalTest, TheCounterIsKeptWhenThePlayerLeavesAndComesBack) {
     EXPECT_EQ(AdCount(), "2/4");
     EXPECT_TRUE(Shown(gameOver_->FieldGO)) << "two ads are not enough";
 
-    ClickField("Content/Exits/GoMenuSafe");
+    TapField("Content/Exits/GoMenuSafe");
     ASSERT_TRUE(ReachesTheMenu());
     StartLife();
     EXPECT_FALSE(Shown(gameOver_->PreDeathGO)) << "back on the death screen at once";
@@ -190,7 +187,7 @@ TEST_F(DeathAndRevivalTest, TheRevivalBringsBackTheStrongestItemOwnedNotTheLastL
     Reach(premium);
     Kill(DeathType::Health);
     ConfirmNotice();
-    ClickField("Content/PremiumOffer/Button");
+    TapField("Content/PremiumOffer/Button");
     ExpectAliveAgain();
     EXPECT_EQ(ItemsController::CurrentCloth(), ItemsController::Clothes[1]);
 }
@@ -198,7 +195,7 @@ TEST_F(DeathAndRevivalTest, TheRevivalBringsBackTheStrongestItemOwnedNotTheLastL
 TEST_F(DeathAndRevivalTest, ThePremiumRevivalRestoresEverythingAtOnceAndKeepsTheCounter) {
     AdsController::ResuscitationAds(3);
     Kill(DeathType::Mood);
-    ClickField("Content/PremiumOffer/Button");
+    TapField("Content/PremiumOffer/Button");
     ExpectAliveAgain();
     EXPECT_FLOAT_EQ(Player::Health(), 100);
     EXPECT_FLOAT_EQ(Player::Mood(), 100);
@@ -213,7 +210,7 @@ TEST_F(DeathAndRevivalTest, ThePremiumRevivalRestoresEverythingAtOnceAndKeepsThe
 TEST_F(DeathAndRevivalTest, ALifeRevivedOnceCanDieAndBeRevivedAgain) {
     Kill(DeathType::Health);
     ConfirmNotice();
-    ClickField("Content/PremiumOffer/Button");
+    TapField("Content/PremiumOffer/Button");
     Kill(DeathType::Mood);
     ASSERT_TRUE(Shown(gameOver_->PreDeathGO)) << "the counter is 0 again, so the notice shows";
     EXPECT_EQ(gameOver_->PreDeathText->key, "Mood0");
@@ -265,9 +262,10 @@ TEST_F(DeathAndRevivalTest, ADeathByAgeShowsTheOldFaceAndOffersNoRevival) {
 TEST_F(DeathAndRevivalTest, TheAdButtonAsksForARevivalAdvertisement) {
     Kill(DeathType::Health);
     ConfirmNotice();
-    AdsController::adTypeBuffer = AdType::None;
-    ClickField("Content/AdOffer/Button");
+    ASSERT_EQ(AdsController::adTypeBuffer, AdType::None);
+    WatchRevivalAd();
     EXPECT_EQ(AdsController::adTypeBuffer, AdType::Resuscitation);
+    EXPECT_EQ(AdsController::ResuscitationAds(), 1);
 }
 
 struct LeaveCase {
@@ -285,9 +283,11 @@ TEST_P(LeaveTest, LeavingForTheMenuClosesTheLifeUnlessItIsForLater) {
     const LeaveCase& c = GetParam();
     Kill(c.death);
     if (Shown(gameOver_->PreDeathGO)) ConfirmNotice();
-    platform::GameObject* screen =
-        c.screen == "Field" ? gameOver_->FieldGO.Get() : gameOver_->FieldDieAgeGO.Get();
-    Click(screen, c.button);
+    if (c.screen == "Field") {
+        TapField(c.button);
+    } else {
+        TapOn(gameOver_->FieldDieAgeGO.Get(), c.button);
+    }
     EXPECT_TRUE(ReachesTheMenu());
     EXPECT_EQ(SaveManager::LoadRevivalable(0), c.revivableAfter);
     EXPECT_EQ(SaveManager::LoadDeathType(0), c.death) << "leaving keeps how the life ended";

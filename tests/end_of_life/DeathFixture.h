@@ -26,13 +26,15 @@
 #include "scenes/UiBuilder.h"
 #include "support/EngineTest.h"
 #include "support/FrameStepper.h"
+#include "support/Hand.h"
+#include "support/InstantAds.h"
 #include "support/ScopedTexts.h"
 
 namespace testsupport {
 
 // A game scene reduced to a life that can end: the player, the clock, the
 // items with a small catalogue of four kinds of things and a short career,
-// the advertisements, and the end-of-life screens as the scene builds them,
+// the advertisements on the real ad screen, and the end-of-life screens as the scene builds them,
 // with a health and mood switcher in their quick-action slot. Save 0 lives
 // in a store of its own; a "Menu" scene stands ready to be left for.
 class DeathFixture : public EngineTest {
@@ -48,6 +50,7 @@ protected:
         SaveManager::CurrentSaveIndex(0);
         platform::SceneManager::Register("Menu", [](platform::Scene&) {});
         ArtController::LoadRegistry();
+        ads_.emplace();
         BuildCatalogue();
     }
     void TearDown() override {
@@ -70,7 +73,7 @@ protected:
         items_ = life->AddComponent<ItemsController>();
         player_ = life->AddComponent<Player>();
         clock_ = life->AddComponent<TimeController>();
-        scene.CreateRoot("Ads")->AddComponent<AdsController>();
+        InstantAds::AddControllers(*scene.CreateRoot("Ads"));
         gameOver_ = GameOverPanelBuilder::Build(UiBuilder::Canvas(scene, "Canvas"));
         switcher_ = GameOverPanelBuilder::QuickSlot(*gameOver_)->AddComponent<HealthMoodSwitcher>();
         gameOver_->healthMoodSwitcher = switcher_;
@@ -78,17 +81,24 @@ protected:
     }
 
     // One advertisement of the death screen watched to its reward.
-    static void WatchRevivalAd() {
-        AdsController::adTypeBuffer = AdType::Resuscitation;
-        AdsController::OnAdCompleted();
-    }
+    void WatchRevivalAd() const { Hand::WatchAd(OnField("Content/AdOffer/Button")); }
 
     static bool Shown(const platform::Weak<platform::GameObject>& object) {
         return object && object->ActiveInHierarchy();
     }
-    static void Click(platform::GameObject* root, const std::string& path) {
-        ASSERT_NE(root->Find(path), nullptr) << path;
-        root->Find(path)->GetComponent<platform::Button>()->OnClick();
+    // The tap target at that path under a screen.
+    static std::string On(const platform::GameObject* root, const std::string& path) {
+        return "#" + root->Path() + "/" + path;
+    }
+    static void TapOn(const platform::GameObject* root, const std::string& path) {
+        Hand::Tap(On(root, path));
+    }
+    // A control of the revival screen, once its content has slid in as a
+    // person waits for it to.
+    std::string OnField(const std::string& path) const {
+        EXPECT_TRUE(FrameStepper::StepUntil(
+            [this] { return gameOver_->ContentRT->Transform().anchoredPosition.x == 0; }, 10));
+        return On(gameOver_->FieldGO.Get(), path);
     }
     // The texts the screens show; by default each reads "<key> text".
     virtual std::vector<LocalizationTextRecord> Texts() const {
@@ -123,6 +133,7 @@ protected:
     }
 
     platform::MemoryPrefStore store_;
+    std::optional<InstantAds> ads_;
     std::optional<ScopedTexts> texts_;
     ItemsController* items_ = nullptr;
     Player* player_ = nullptr;

@@ -1,32 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "advertising/AdsController.h"
-#include "scenes/GameData.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
-#include "economy/Catalogue.h"
 #include "economy/ItemsController.h"
 #include "end_of_life/GameOver.h"
 #include "persistence/SaveManager.h"
-#include "platform/prefs/MemoryPrefStore.h"
-#include "platform/prefs/Prefs.h"
-#include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/time/DeviceClock.h"
-#include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
-#include "scenes/SceneCatalog.h"
 #include "shell/LocalizatedText.h"
 #include "shell/LocalizationController.h"
-#include "support/EngineTest.h"
+#include "support/GameLifeFixture.h"
 #include "support/FrameStepper.h"
+#include "support/Hand.h"
+#include "support/InstantAds.h"
 
 using platform::SceneManager;
 using testsupport::FrameStepper;
+using testsupport::Hand;
 
 namespace {
 
@@ -38,11 +34,14 @@ bool Shown(const platform::Weak<platform::GameObject>& object) {
     return object && object->ActiveInHierarchy();
 }
 
-void Click(const platform::Weak<platform::GameObject>& screen, const std::string& path) {
-    ASSERT_TRUE(Shown(screen));
-    platform::GameObject* target = screen->Find(path);
-    ASSERT_NE(target, nullptr) << path;
-    target->GetComponent<platform::Button>()->OnClick();
+// The control at that path under a screen that must be up.
+std::string On(const platform::Weak<platform::GameObject>& screen, const std::string& path) {
+    EXPECT_TRUE(Shown(screen));
+    return "#" + screen->Path() + "/" + path;
+}
+
+void TapOn(const platform::Weak<platform::GameObject>& screen, const std::string& path) {
+    Hand::Tap(On(screen, path));
 }
 
 }  // namespace
@@ -50,30 +49,26 @@ void Click(const platform::Weak<platform::GameObject>& screen, const std::string
 // One life in the real game scene, dying three ways: health running out over
 // the months and brought back by four ads, mood lost and bought back at once,
 // and old age, after which the player leaves for the menu.
-class DeathScenarioTest : public testsupport::EngineTest {
+class DeathScenarioTest : public testsupport::GameLifeFixture {
 protected:
+    DeathScenarioTest() : GameLifeFixture(5) {}
+
     void SetUp() override {
-        EngineTest::SetUp();
-        platform::Prefs::Use(&store_);
-        platform::DeviceClock::SetManual(platform::DateTime(2026, 12, 23, 12, 0));
-        platform::Random::Seed(5);
-        GameData::LoadAll();
-        SceneCatalog::RegisterAll();
-        SaveManager::SavesCount(1);
-        SaveManager::CurrentSaveIndex(0);
+        GameLifeFixture::SetUp();
         // Not about the tutorial: the player switched it off.
         SaveManager::SaveTutorEnabled(false);
         SaveManager::SavePlayerName("Vera");
         SaveManager::SavePlayerMoney(2500);
         SaveManager::SavePlayerHealth(2.5f);
         SaveManager::SavePlayerMood(90);
+        ads_.emplace();
         SceneManager::LoadScene("Game");
         FrameStepper::Step(2);
         gameOver_ = GameOver::Instance();
     }
 
     void ConfirmNotice() {
-        Click(gameOver_->PreDeathGO, "Card/Ok");
+        TapOn(gameOver_->PreDeathGO, "Card/Ok");
         FrameStepper::Step(2);
         ASSERT_TRUE(Shown(gameOver_->FieldGO));
     }
@@ -85,7 +80,7 @@ protected:
         EXPECT_GT(Player::DateCurrent(), before) << "the life goes on";
     }
 
-    platform::MemoryPrefStore store_;
+    std::optional<testsupport::InstantAds> ads_;
     GameOver* gameOver_ = nullptr;
 };
 
@@ -106,8 +101,7 @@ TEST_F(DeathScenarioTest, HealthThenMoodThenOldAge) {
     ConfirmNotice();
     const float mood = Player::Mood();
     for (int watched = 1; watched <= 4; ++watched) {
-        AdsController::adTypeBuffer = AdType::Resuscitation;
-        AdsController::OnAdCompleted();
+        Hand::WatchAd(On(gameOver_->FieldGO, "Content/AdOffer/Button"));
         if (watched < 4) {
             EXPECT_EQ(gameOver_->AdSliderText->text, std::to_string(watched) + "/4");
         }
@@ -124,7 +118,7 @@ TEST_F(DeathScenarioTest, HealthThenMoodThenOldAge) {
     EXPECT_EQ(gameOver_->PreDeathText->key, "Mood0");
     ConfirmNotice();
     const int premiumMoney = GameOver::GetRevivalMoney(false);
-    Click(gameOver_->FieldGO, "Content/PremiumOffer/Button");
+    TapOn(gameOver_->FieldGO, "Content/PremiumOffer/Button");
     EXPECT_FLOAT_EQ(Player::Health(), 100);
     EXPECT_FLOAT_EQ(Player::Mood(), 100);
     EXPECT_EQ(Player::Money(), money + premiumMoney);
@@ -139,7 +133,7 @@ TEST_F(DeathScenarioTest, HealthThenMoodThenOldAge) {
     EXPECT_EQ(SaveManager::LoadDeathType(), DeathType::Age);
     EXPECT_TRUE(SaveManager::LoadRevivalable());
 
-    Click(gameOver_->FieldDieAgeGO, "GoMenu");
+    TapOn(gameOver_->FieldDieAgeGO, "GoMenu");
     FrameStepper::Step(1);
     EXPECT_TRUE(FrameStepper::StepUntil([] { return SceneManager::ActiveScene()->Name() == "Menu"; }, 600));
     EXPECT_FALSE(SaveManager::LoadRevivalable(0)) << "the life goes to the archive";

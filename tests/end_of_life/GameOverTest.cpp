@@ -12,12 +12,12 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
-#include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "scenes/GameOverPanelBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "shell/LocalizatedText.h"
 #include "support/EngineTest.h"
+#include "support/Hand.h"
 #include "support/ScopedTexts.h"
 
 using testsupport::ScopedTexts;
@@ -48,8 +48,8 @@ protected:
     static std::string TextIn(platform::GameObject& panel, const std::string& path) {
         return panel.Find(path)->GetComponent<platform::Text>()->text;
     }
-    static void ClickOk(platform::GameObject& panel) {
-        panel.Find("Card/Ok")->GetComponent<platform::Button>()->OnClick();
+    static void TapOk(const platform::GameObject& panel) {
+        testsupport::Hand::Tap("#" + panel.Path() + "/Card/Ok");
     }
     LocalizatedText& WarningLabel() const { return *gameOver_->WarningLocalText.Get(); }
 
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Stats, GameOverWarningTest,
 
 TEST_F(GameOverTest, AWarningForMoneyKeepsTheLastTextAndStillShows) {
     GameOver::ShowWarning(Stat::Mood);
-    ClickOk(*gameOver_->WarningGO);
+    TapOk(*gameOver_->WarningGO);
     GameOver::ShowWarning(Stat::Money);
     EXPECT_TRUE(Shown(gameOver_->WarningGO));
     EXPECT_EQ(WarningLabel().key, "Mood25");
@@ -97,7 +97,7 @@ TEST_F(GameOverTest, AWarningForMoneyKeepsTheLastTextAndStillShows) {
 
 TEST_F(GameOverTest, TheWarningsOkButtonHidesIt) {
     GameOver::ShowWarning(Stat::Health);
-    ClickOk(*gameOver_->WarningGO);
+    TapOk(*gameOver_->WarningGO);
     EXPECT_FALSE(Shown(gameOver_->WarningGO));
 }
 
@@ -108,7 +108,7 @@ TEST_F(GameOverTest, BankruptcyShowsItsCardUntilOk) {
     EXPECT_EQ(TextIn(*gameOver_->BankruptGO, "Card/Text"), ScopedTexts::TextOf("BankruptText"));
     EXPECT_FALSE(clock_->IsStoped()) << "bankruptcy does not end the life";
 
-    ClickOk(*gameOver_->BankruptGO);
+    TapOk(*gameOver_->BankruptGO);
     EXPECT_FALSE(Shown(gameOver_->BankruptGO));
 }
 

@@ -16,10 +16,7 @@ std::string ItemName(const std::string& key) {
 class ArchiveCardTest : public MenuFixture {
 protected:
     // Opens a card and runs its showing sequence to the end.
-    static void ShowCard(Menu& menu, int saveIndex) {
-        menu.OpenArchiveOne(CardOf(menu, saveIndex));
-        testsupport::FrameStepper::Step(3);
-    }
+    static void ShowCard(Menu& menu, int saveIndex) { OpenArchiveCard(menu, saveIndex); }
 };
 
 TEST_F(ArchiveCardTest, AWonLifeArrivesWithItsWonCardOpen) {
@@ -104,10 +101,10 @@ TEST_F(ArchiveCardTest, DeletingFromTheCardClosesItOnceConfirmed) {
     Menu* menu = OpenMenu();
     ShowCard(*menu, 0);
 
-    menu->loseArchiveForm->ClickDelete();
+    testsupport::Hand::Tap("#Canvas/LoseArchive/Field/Card/Delete");
     ASSERT_TRUE(menu->ReallyDeleteGO->ActiveSelf());
     EXPECT_TRUE(menu->loseArchiveForm->IsActive());
-    menu->ClickDelete();
+    testsupport::Hand::Tap("Yes");
     EXPECT_FALSE(menu->loseArchiveForm->IsActive());
     EXPECT_FALSE(SaveManager::LoadAvailable(0));
     EXPECT_TRUE(Listed(menu->ArchivePool).empty());

@@ -21,9 +21,7 @@ TEST_F(MenuDumpTest, TheSectionShowsThePanelTheCardsAndTheOpenArchiveCard) {
     SaveManager::SavePlayerName("Vera", 0);
     Finish(1, DeathType::Mood, 2);
     Menu* menu = OpenMenu();
-    menu->ClickOpenArchive();
-    menu->OpenArchiveOne(CardOf(*menu, 1));
-    testsupport::FrameStepper::Step(3);
+    OpenArchiveCard(*menu, 1);
 
     const auto dump = platform::StateDump::Build()["menu"];
     EXPECT_EQ(dump["open"], "archive");

@@ -21,6 +21,7 @@
 #include "shell/SceneChangeManager.h"
 #include "support/EngineTest.h"
 #include "support/FrameStepper.h"
+#include "support/Hand.h"
 
 namespace menutest {
 
@@ -99,6 +100,18 @@ protected:
             if (card && card->saveIndex == saveIndex) return card.Get();
         }
         return nullptr;
+    }
+
+    // A control of a life's card, by its path in the card.
+    static platform::GameObject& OnCard(const Menu& menu, int saveIndex, const std::string& path) {
+        return *CardOf(menu, saveIndex)->gameObject().Find(path);
+    }
+
+    // The archive opened and a finished life's card tapped, until it has come in.
+    static void OpenArchiveCard(const Menu& menu, int saveIndex) {
+        testsupport::Hand::Tap("Archive");
+        testsupport::Hand::Tap(OnCard(menu, saveIndex, "Archive/Epitaph"));
+        testsupport::FrameStepper::Step(2);
     }
 
     // A finished life, as the game-over or win flow leaves it.

@@ -13,7 +13,16 @@ namespace {
 
 using platform::DateTime;
 
-class MenuTest : public MenuFixture {};
+using testsupport::Hand;
+
+class MenuTest : public MenuFixture {
+protected:
+    // The new life's card opened and its start button pressed.
+    static void StartNewLife() {
+        Hand::Tap("NewLife");
+        Hand::Tap("Start");
+    }
+};
 
 TEST_F(MenuTest, TheListsShowTheRemainingLivesNewestFirstAndNeverLowerTheCount) {
     MakeLives(3);
@@ -48,16 +57,17 @@ TEST_F(MenuTest, RevivableLivesGoOnAndTheOthersGoToTheArchive) {
 TEST_F(MenuTest, DeletingAsksFirstAndHidesTheLifeForGood) {
     MakeLives(3);
     Menu* menu = OpenMenu();
-    SaveForm* middle = CardOf(*menu, 1);
+    platform::GameObject& middle = OnCard(*menu, 1, "Delete");
+    Hand::Tap("Continue");
 
-    middle->ClickDelete();
+    Hand::Tap(middle);
     ASSERT_TRUE(menu->ReallyDeleteGO->ActiveSelf());
-    menu->ClickCloseDelete();
+    Hand::Tap("No");
     EXPECT_FALSE(menu->ReallyDeleteGO->ActiveSelf());
     EXPECT_TRUE(SaveManager::LoadAvailable(1));
 
-    middle->ClickDelete();
-    menu->ClickDelete();
+    Hand::Tap(middle);
+    Hand::Tap("Yes");
     EXPECT_FALSE(menu->ReallyDeleteGO->ActiveSelf());
     EXPECT_FALSE(SaveManager::LoadAvailable(1));
     EXPECT_EQ(Listed(menu->ContinuePool), (std::vector<int>{2, 0}));
@@ -140,7 +150,7 @@ TEST_F(MenuTest, TheCardPicturesComeFromTheStoredIndices) {
 
 TEST_F(MenuTest, AnEmptyNameTakesARandomNameKeyShownTranslatedOnTheCard) {
     Menu* menu = OpenMenu();
-    menu->ClickNewGameStart();
+    StartNewLife();
 
     EXPECT_EQ(SaveManager::CurrentSaveIndex(), 0);
     EXPECT_EQ(SaveManager::SavesCount(), 1);
@@ -158,7 +168,7 @@ TEST_F(MenuTest, AnEmptyNameTakesARandomNameKeyShownTranslatedOnTheCard) {
     SaveForm* card = CardOf(*menu, 0);
     EXPECT_EQ(card->Name->text, record.enText);
     LocalizationController::CurrentLanguage(Language::ru);
-    menu->ClickOpenContinue();
+    Hand::Tap("Continue");
     EXPECT_EQ(card->Name->text, record.ruText);
     LocalizationController::CurrentLanguage(Language::en);
     EXPECT_EQ(card->Name->text, record.enText);
@@ -167,7 +177,7 @@ TEST_F(MenuTest, AnEmptyNameTakesARandomNameKeyShownTranslatedOnTheCard) {
 TEST_F(MenuTest, ATypedNameIsKeptAsItIs) {
     Menu* menu = OpenMenu();
     menu->NameField->SetText("Vera");
-    menu->ClickNewGameStart();
+    StartNewLife();
 
     EXPECT_EQ(SaveManager::LoadPlayerName(0), "Vera");
     EXPECT_FALSE(SaveManager::LoadPlayerNameIsKey(0));
@@ -177,7 +187,7 @@ TEST_F(MenuTest, ATypedNameIsKeptAsItIs) {
 // and a name of only spaces counts as none.
 TEST_F(MenuTest, TheNameFieldTakesOnlyPlainText) {
     Menu* menu = OpenMenu();
-    menu->ClickOpenNewGame();
+    Hand::Tap("NewLife");
     platform::InputField& field = *menu->NameField;
     for (const char* typed : {"V", "\xFF", "\xC3", "\x07", "\n", "\x7F", "\xC2\x85", "é", "\xED\xA0\x80"}) {
         field.Type(typed);
@@ -185,7 +195,7 @@ TEST_F(MenuTest, TheNameFieldTakesOnlyPlainText) {
     EXPECT_EQ(field.text(), "Vé");
 
     field.SetText("   ");
-    menu->ClickNewGameStart();
+    Hand::Tap("Start");
     EXPECT_TRUE(SaveManager::LoadPlayerNameIsKey(0));
     EXPECT_NE(SaveManager::LoadPlayerName(0), "   ");
 }
@@ -223,8 +233,10 @@ TEST_F(MenuTest, TheTutorialSwitchStartsOnOnlyBeforeTheFirstLife) {
 TEST_F(MenuTest, StartingALifeStoresTheTutorialSwitchAndMarksTheTutorialOffered) {
     Menu* menu = OpenMenu();
     ASSERT_TRUE(menu->TutorToggle->isOn());
-    menu->TutorToggle->SetIsOn(false);
-    menu->ClickNewGameStart();
+    Hand::Tap("NewLife");
+    Hand::Tap("#" + menu->TutorToggle->gameObject().Path());
+    ASSERT_FALSE(menu->TutorToggle->isOn());
+    Hand::Tap("Start");
 
     EXPECT_FALSE(SaveManager::LoadTutorEnabled(0));
     EXPECT_EQ(platform::Prefs::GetInt(Menu::KEY_TutorComplete, 0), 1);
@@ -236,9 +248,7 @@ TEST_F(MenuTest, TheBackKeyClosesTheTopmostThingOfTheMenu) {
     MakeLives(1);
     Finish(0, DeathType::Health, 1);
     Menu* menu = OpenMenu();
-    menu->ClickOpenArchive();
-    menu->OpenArchiveOne(CardOf(*menu, 0));
-    testsupport::FrameStepper::Step(3);
+    OpenArchiveCard(*menu, 0);
     ASSERT_TRUE(menu->loseArchiveForm->IsActive());
 
     PressBack();
@@ -249,8 +259,10 @@ TEST_F(MenuTest, TheBackKeyClosesTheTopmostThingOfTheMenu) {
 }
 
 TEST_F(MenuTest, TheBackKeyWaitsForATransitionToEnd) {
+    // A life to continue: without one the button takes no taps.
+    MakeLives(1);
     Menu* menu = OpenMenu();
-    menu->ClickOpenContinue();
+    Hand::Tap("Continue");
     SceneChangeManager::OpenMenuMain();
     testsupport::FrameStepper::Step();
     ASSERT_TRUE(SceneChangeManager::IsLoadingNow());
@@ -260,7 +272,7 @@ TEST_F(MenuTest, TheBackKeyWaitsForATransitionToEnd) {
     ASSERT_TRUE(FinishTransition());
 
     menu = Menu::Instance();
-    menu->ClickOpenContinue();
+    Hand::Tap("Continue");
     PressBack();
     EXPECT_EQ(menu->OpenField(), Menu::FieldMain);
 }
@@ -268,7 +280,8 @@ TEST_F(MenuTest, TheBackKeyWaitsForATransitionToEnd) {
 TEST_F(MenuTest, ContinuingALifeMakesItCurrentAndOpensTheGame) {
     MakeLives(2);
     Menu* menu = OpenMenu();
-    CardOf(*menu, 0)->ClickPlay();
+    Hand::Tap("Continue");
+    Hand::Tap(OnCard(*menu, 0, "Continue/Play"));
 
     EXPECT_EQ(SaveManager::CurrentSaveIndex(), 0);
     ASSERT_TRUE(FinishTransition());

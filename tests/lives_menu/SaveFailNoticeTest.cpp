@@ -40,8 +40,7 @@ TEST_F(SaveFailNoticeTest, ShowsWhileSavingFailsAndOnceClosedOnlyWithTheNextFail
     failingStore.failing = true;
     testsupport::FrameStepper::Step();
     EXPECT_TRUE(menu->SaveFailGO->ActiveSelf());
-    menu->ClickCloseSaveFail();
-    testsupport::FrameStepper::Step();
+    testsupport::Hand::Tap("#" + menu->SaveFailGO->Path() + "/Card/Close");
     EXPECT_FALSE(menu->SaveFailGO->ActiveSelf()) << "closed, it stays closed while the failure lasts";
 
     failingStore.failing = false;

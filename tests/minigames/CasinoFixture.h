@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/Player.h"
@@ -7,44 +8,31 @@
 #include "minigames/SlotController.h"
 #include "persistence/SaveManager.h"
 #include "platform/app/FrameLoop.h"
-#include "platform/data/DataFile.h"
 #include "platform/input/Input.h"
-#include "platform/prefs/MemoryPrefStore.h"
-#include "platform/prefs/Prefs.h"
-#include "platform/random/Random.h"
-#include "platform/render/SpriteLibrary.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/time/DeviceClock.h"
 #include "platform/widgets/Selectable.h"
 #include "platform/widgets/UiSystem.h"
-#include "scenes/GameData.h"
-#include "scenes/SceneCatalog.h"
-#include "support/EngineTest.h"
+#include "support/GameLifeFixture.h"
 #include "support/Hand.h"
+#include "support/InstantAds.h"
 
 namespace testsupport {
 
 // The real game scene over the game's own data with a life of the given
 // money and age; taps land on screen points, as a finger's would.
-class CasinoFixture : public EngineTest {
+class CasinoFixture : public GameLifeFixture {
 protected:
     static constexpr double Frame = 1.0 / 60;
     static inline const std::string Slot = "Canvas/GameScreen/Overlays/SlotMachine/Field/Cabinet/";
     static inline const std::string Table = "Canvas/GameScreen/Overlays/Roulette/Field/Table/";
     static inline const std::string LifePage = "Canvas/GameScreen/Pages/PageTabLife/";
 
+    CasinoFixture() : GameLifeFixture(1) {}
+
     void SetUp() override {
-        EngineTest::SetUp();
-        platform::UiSystem::SetScreenSize(540, 960);
-        platform::SpriteLibrary::SetRoot(platform::DataFile::PathOf("art"));
-        platform::Prefs::Use(&store_);
-        platform::DeviceClock::SetManual(platform::DateTime(2026, 12, 23, 12, 0));
-        platform::Random::Seed(1);
-        GameData::LoadAll();
-        SceneCatalog::RegisterAll();
-        SaveManager::SavesCount(1);
-        SaveManager::CurrentSaveIndex(0);
+        GameLifeFixture::SetUp();
+        UseScreen(540, 960);
         // Not about the tutorial: the player switched it off.
         SaveManager::SaveTutorEnabled(false);
         SaveManager::SavePlayerHealth(90);
@@ -101,7 +89,8 @@ protected:
         ASSERT_FALSE(Wheel().isRouletting);
     }
 
-    platform::MemoryPrefStore store_;
+    // Made before OpenLife by a test that watches an advertisement.
+    std::optional<InstantAds> ads_;
 };
 
 }  // namespace testsupport

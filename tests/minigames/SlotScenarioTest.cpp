@@ -127,11 +127,11 @@ TEST_F(SlotScenarioTest, AStakeAboveTheMoneyStartsNothing) {
 }
 
 TEST_F(SlotScenarioTest, TheBonusButtonAsksForAnAdvertisementWhoseRewardIsTenSpins) {
+    ads_.emplace();
     OpenLife(1000);
     OpenMachine();
-    Tap(Slot + "Bonus");
+    Hand::WatchAd("#" + Slot + "Bonus");
     EXPECT_EQ(AdsController::adTypeBuffer, AdType::Slot);
-    AdsController::OnAdCompleted();
     EXPECT_EQ(SlotController::SlotBonusValue(), 10);
     EXPECT_EQ(SaveManager::LoadSlotBonus(), 10);
     EXPECT_EQ(Machine().SlotBonus.Shown(), 10);

@@ -9,8 +9,12 @@
 #include "progression/GoalController.h"
 #include "progression/GoalForm.h"
 #include "progression/ProgressionFixture.h"
+#include "platform/widgets/Button.h"
 #include "shell/LocalizationController.h"
 #include "platform/events/OwnedEvent.h"
+#include "support/Hand.h"
+
+using testsupport::Hand;
 
 namespace {
 
@@ -103,8 +107,8 @@ TEST_F(GoalControllerTest, ClosingThePanelDuringTheClaimStillPaysOnce) {
     Frames(2);
     GoalForm* form = Named("GoalWorkFirst").form.Get();
     ASSERT_NE(form, nullptr);
-    form->ClickGet();
-    form->ClickGet();
+    Hand::Tap(form->GetButton->gameObject());
+    Hand::TapOver(form->GetButton->gameObject());
     Frames(5);
     Goals().Close();
     Frames(3);
@@ -120,8 +124,10 @@ TEST_F(GoalControllerTest, ClaimingTheLastCompletedGoalHidesTheBadge) {
     Reopen([] { SaveManager::SaveCurrentIndex("Work", 0); });
     Frames(3);
     ASSERT_TRUE(Goals().DetectorCompleted.Get()->ActiveSelf());
-    Goals().ClickGetGoal(Named("GoalWorkFirst").form.Get());
+    Goals().Show();
     Frames(2);
+    Hand::Tap(Named("GoalWorkFirst").form->GetButton->gameObject());
+    Frames(60);  // the coin flies off first
     EXPECT_EQ(Goals().ComplitedCount(), 0);
     EXPECT_FALSE(Goals().DetectorCompleted.Get()->ActiveSelf());
 }

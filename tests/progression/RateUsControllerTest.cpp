@@ -9,6 +9,9 @@
 #include "platform/widgets/Image.h"
 #include "progression/ProgressionFixture.h"
 #include "progression/RateUsController.h"
+#include "support/Hand.h"
+
+using testsupport::Hand;
 
 namespace {
 
@@ -34,10 +37,10 @@ TEST_F(RateUsControllerTest, TheRateButtonOpensTheStorePageAndNeverOffersAgain) 
     UsePage(Page);
     Offer();
     ASSERT_TRUE(Rate().isActive());
-    Rate().ClickStar(5);
+    Hand::Tap("Star5");
     ASSERT_TRUE(Rate().GoodGO.Get()->ActiveSelf());
     ASSERT_TRUE(Rate().RateButton.Get()->interactable);
-    Rate().ClickRate();
+    Hand::Tap("#" + Rate().RateButton->gameObject().Path());
     EXPECT_FALSE(Rate().isActive());
     EXPECT_EQ(platform::UrlOpener::LastUrl(), Page);
     EXPECT_EQ(SaveManager::LoadInt(RateUsController::RatedKey, 0), 1);
@@ -51,9 +54,9 @@ TEST_F(RateUsControllerTest, TheRateButtonOpensTheStorePageAndNeverOffersAgain) 
 TEST_F(RateUsControllerTest, WithNoStorePageTheButtonSaysSoAndNothingCounts) {
     UsePage("");
     Offer();
-    Rate().ClickStar(4);
+    Hand::Tap("Star4");
     EXPECT_FALSE(Rate().RateButton.Get()->interactable);
-    Rate().ClickRate();
+    Hand::TapOver(Rate().RateButton->gameObject());
     EXPECT_EQ(platform::UrlOpener::LastUrl(), "");
     EXPECT_EQ(SaveManager::LoadInt(RateUsController::RatedKey, 0), 0);
 }
@@ -71,7 +74,7 @@ TEST_F(RateUsControllerTest, AGoodRatingGivenBeforeIsChosenAgain) {
 TEST_F(RateUsControllerTest, ALowRatingShowsTheOtherAnswer) {
     UsePage(Page);
     Offer();
-    Rate().ClickStar(3);
+    Hand::Tap("Star3");
     EXPECT_TRUE(Rate().BadGO.Get()->ActiveSelf());
     EXPECT_FALSE(Rate().GoodGO.Get()->ActiveSelf());
     EXPECT_EQ(Rate().StarImages[2].Get()->sprite, Rate().StarChosen);

@@ -14,6 +14,7 @@
 #include "scenes/UiBuilder.h"
 #include "shell/LocalizationController.h"
 #include "support/FrameStepper.h"
+#include "support/Hand.h"
 #include "support/OffscreenShot.h"
 #include "support/ScreenShot.h"
 
@@ -102,7 +103,7 @@ TEST_F(AdScreenDrawTest, TheNoAdsNoticeIsACardOverAVeil) {
     EXPECT_EQ(notice->Find("Card/Title")->GetComponent<platform::Text>()->text,
               LocalizationController::GetText("NoAdsTitle"));
 
-    notice->Find("Card/Ok")->GetComponent<platform::Button>()->OnClick();
+    testsupport::Hand::Tap("#" + notice->Path() + "/Card/Ok");
     EXPECT_FALSE(notice->ActiveSelf());
 }
 

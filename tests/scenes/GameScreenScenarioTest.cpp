@@ -48,7 +48,7 @@
 #include "screen/WorkFormLittle.h"
 #include "screen/WorkSectionController.h"
 #include "shell/LocalizationController.h"
-#include "support/EngineTest.h"
+#include "support/GameLifeFixture.h"
 #include "support/FrameStepper.h"
 #include "support/Hand.h"
 #include "support/OffscreenShot.h"
@@ -67,23 +67,14 @@ namespace {
 
 // The game scene with the game screen, over the game's own catalogue, for a
 // life of 25 with money to spend; taps land where a finger would.
-class GameScreenScenarioTest : public testsupport::EngineTest {
+class GameScreenScenarioTest : public testsupport::GameLifeFixture {
 protected:
+    GameScreenScenarioTest() : GameLifeFixture(5) {}
+
     void SetUp() override {
-        EngineTest::SetUp();
-        savedW_ = UiSystem::ScreenWidth();
-        savedH_ = UiSystem::ScreenHeight();
-        UiSystem::SetScreenSize(testsupport::OffscreenShot::Width,
-                                testsupport::OffscreenShot::Height);
-        platform::SpriteLibrary::SetRoot(platform::DataFile::PathOf("art"));
-        platform::Prefs::Use(&store_);
-        platform::DeviceClock::SetManual(platform::DateTime(2026, 12, 23, 12, 0));
-        platform::Random::Seed(5);
-        GameData::LoadAll();
-        SceneCatalog::RegisterAll();
+        GameLifeFixture::SetUp();
+        UseScreen(testsupport::OffscreenShot::Width, testsupport::OffscreenShot::Height);
         ScreenDump::Register();
-        SaveManager::SavesCount(1);
-        SaveManager::CurrentSaveIndex(0);
         // Not about the tutorial: the player switched it off.
         SaveManager::SaveTutorEnabled(false);
         SaveManager::SavePlayerName("Vera");
@@ -96,12 +87,7 @@ protected:
     void TearDown() override {
         platform::StateDump::RemoveSection("screen");
         Input::Reset();
-        EngineTest::TearDown();
-        ItemsController::UseCatalogue(empty_);
-        platform::Prefs::Use(nullptr);
-        platform::DeviceClock::UseSystem();
-        SaveManager::CurrentSaveIndex(-1);
-        UiSystem::SetScreenSize(savedW_, savedH_);
+        GameLifeFixture::TearDown();
     }
 
     void Open() {
@@ -156,10 +142,6 @@ protected:
     static Json Screen() { return platform::StateDump::Build()["screen"]; }
 
     std::int64_t money_ = 5'000'000;
-    platform::MemoryPrefStore store_;
-    Catalogue empty_;
-    int savedW_ = 0;
-    int savedH_ = 0;
 };
 
 TEST_F(GameScreenScenarioTest, TheScreenOpensOnTheMainViewWithTheBalance) {
@@ -497,6 +479,9 @@ TEST_F(GameScreenScenarioTest, TheCardsConfirmButtonStaysInOnePlaceForEveryCard)
     std::optional<platform::Rect> first;
     auto check = [&](const std::string& what, auto show) {
         SCOPED_TRACE(what);
+        // Kept well through the walk, so no warning comes over the card.
+        Player::Health(100);
+        Player::Mood(100);
         show();
         Settle();
         ASSERT_TRUE(card->isActive());
@@ -507,7 +492,8 @@ TEST_F(GameScreenScenarioTest, TheCardsConfirmButtonStaysInOnePlaceForEveryCard)
         EXPECT_NEAR(rect.x, first->x, 1);
         EXPECT_NEAR(rect.y, first->y, 1);
         EXPECT_NEAR(rect.h, first->h, 1);
-        card->ClickClose();
+        // The back key: on the tallest cards the status panel covers the cross.
+        Hand::Back();
         Settle();
     };
     UpdateManager* rows = UpdateManager::Instance();

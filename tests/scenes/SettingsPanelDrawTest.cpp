@@ -125,7 +125,7 @@ TEST_F(SettingsPanelDrawTest, TheEraseCardReadsWellInBothLanguages) {
         const char* name = language == Language::en ? "settings_erase_en" : "settings_erase_ru";
         SCOPED_TRACE(name);
         Settings* settings = Open("Menu", language);
-        settings->ClickFB();
+        Tap(settings->MenuTypeGO->Path() + "/Action");
         Frame();
         ExpectLabelsFit(name);
         ScreenShot shot(name);

@@ -5,6 +5,7 @@
 
 #include "economy/Study.h"
 #include "economy/Work.h"
+#include "platform/input/Input.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "screen/ItemFormsFixture.h"
@@ -125,8 +126,7 @@ TEST_F(ItemCardTest, OnlyAFamilyCannotGoBackDown) {
         Open(rows[i][0]);
         EXPECT_EQ(card_->buttonState, cases[i].state);
         EXPECT_EQ(card_->IsButtonEnabled(), cases[i].enabled);
-        card_->ClickClose();
-        Settle();
+        TapClose();
     }
 }
 
@@ -149,8 +149,7 @@ TEST_F(ItemCardTest, APetTakenFromTheCardShowsAsTheOneKept) {
         EXPECT_EQ(card_->buttonState, FormState::Active);
         EXPECT_FALSE(card_->IsButtonEnabled());
         EXPECT_EQ(card_->Splash->color, card_->ColorItemReached);
-        card_->ClickClose();
-        Settle();
+        TapClose();
     }
 }
 

@@ -1,24 +1,19 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "advertising/AdsController.h"
 #include "core/EventManager.h"
 #include "core/Player.h"
-#include "economy/Catalogue.h"
 #include "economy/Item.h"
 #include "economy/ItemsController.h"
 #include "persistence/ArtController.h"
 #include "persistence/SaveManager.h"
-#include "platform/data/DataFile.h"
-#include "platform/input/Input.h"
-#include "platform/prefs/MemoryPrefStore.h"
-#include "platform/prefs/Prefs.h"
-#include "platform/render/SpriteLibrary.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/widgets/UiSystem.h"
-#include "scenes/GameData.h"
 #include "scenes/ItemCardBuilder.h"
 #include "scenes/ItemRowBuilder.h"
 #include "scenes/Palette.h"
@@ -27,8 +22,10 @@
 #include "screen/ItemFormLittle.h"
 #include "screen/UpdateManager.h"
 #include "shell/LocalizationController.h"
-#include "support/EngineTest.h"
 #include "support/FrameStepper.h"
+#include "support/GameLifeFixture.h"
+#include "support/Hand.h"
+#include "support/InstantAds.h"
 
 namespace testsupport {
 
@@ -36,18 +33,14 @@ namespace testsupport {
 // screen refresh, a list that rows are built into and the item card over it,
 // for a fresh life in save 0 with no money. Nothing has started until the
 // first Settle, so the rows a test builds get the first full refresh.
-class ItemFormsFixture : public EngineTest {
+class ItemFormsFixture : public GameLifeFixture {
 protected:
+    ItemFormsFixture() : GameLifeFixture(3) {}
+
     void SetUp() override {
-        EngineTest::SetUp();
-        savedW_ = platform::UiSystem::ScreenWidth();
-        savedH_ = platform::UiSystem::ScreenHeight();
-        platform::UiSystem::SetScreenSize(540, 960);
-        platform::SpriteLibrary::SetRoot(platform::DataFile::PathOf("art"));
-        platform::Prefs::Use(&store_);
-        SaveManager::CurrentSaveIndex(0);
         // The lists first: the controller reads this life's state into them.
-        GameData::LoadAll();
+        GameLifeFixture::SetUp();
+        UseScreen(540, 960);
         platform::Scene& scene = LoadEmptyScene("Game");
         scene.CreateRoot("EventManager")->AddComponent<EventManager>();
         scene.CreateRoot("LocalizationController")->AddComponent<LocalizationController>();
@@ -69,11 +62,7 @@ protected:
 
     void TearDown() override {
         AdsController::adTypeBuffer = AdType::None;
-        ItemsController::UseCatalogue(empty_);
-        platform::UiSystem::SetScreenSize(savedW_, savedH_);
-        EngineTest::TearDown();
-        platform::Prefs::Use(nullptr);
-        SaveManager::CurrentSaveIndex(-1);
+        GameLifeFixture::TearDown();
     }
 
     // The rows of a type in the list, known to the screen refresh.
@@ -92,20 +81,27 @@ protected:
         }
     }
 
-    // A real tap at the object's centre; a row below the screen's edge is
+    // The advertisements on the real ad screen, for a test that watches one.
+    void StartAds() {
+        ads_.emplace();
+        InstantAds::AddControllers(*platform::SceneManager::ActiveScene()->CreateRoot("Ads"));
+        Settle();
+    }
+
+    // A player's tap on the object; a row below the screen's edge is
     // scrolled up first.
     void Tap(const platform::GameObject* object) {
-        platform::UiSystem::Layout();
-        const float bottom = object->Transform().ScreenRect().Bottom();
-        if (bottom > 900) {
-            content_->Transform().anchoredPosition.y -= (bottom - 600) * 2;
-            platform::UiSystem::Layout();
-        }
-        platform::Input::Tap(object->Transform().ScreenRect().Center());
+        Hand::Tap(Target(object));
+        Settle();
+    }
+    // Watches the advertisement the object's button asks for.
+    void WatchAd(const platform::GameObject* object) {
+        Hand::WatchAd(Target(object));
         Settle();
     }
 
     void TapGet() { Tap(&card_->ButtonGet->gameObject()); }
+    void TapClose() { Tap(card_->ContentRT->Find("Close")); }
 
     static bool Shown(const platform::Weak<platform::GameObject>& object) {
         return object.Get() != nullptr && object->ActiveInHierarchy();
@@ -113,13 +109,23 @@ protected:
 
     static Item* ItemAt(ItemType type, int index) { return ItemsController::GetItems(type)[index]; }
 
-    platform::MemoryPrefStore store_;
     UpdateManager* update_ = nullptr;
     platform::GameObject* canvas_ = nullptr;
     platform::GameObject* content_ = nullptr;
     ItemFormBig* card_ = nullptr;
 
 private:
+    std::string Target(const platform::GameObject* object) {
+        platform::UiSystem::Layout();
+        const float bottom = object->Transform().ScreenRect().Bottom();
+        if (bottom > 900) {
+            content_->Transform().anchoredPosition.y -= (bottom - 600) * 2;
+            platform::UiSystem::Layout();
+        }
+        return "#" + object->Path();
+    }
+
+    std::optional<InstantAds> ads_;
     Catalogue empty_;
     int savedW_ = 0;
     int savedH_ = 0;

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "economy/Choice.h"
+#include "platform/services/MediationService.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "screen/ItemFormsFixture.h"
 #include "shell/LocalizatedText.h"
-#include "platform/events/OwnedEvent.h"
 
 using testsupport::ItemFormsFixture;
 
@@ -109,18 +109,18 @@ TEST_F(ItemRowsTest, APetUnlockedByAdvertisementsCountsThem) {
     EXPECT_TRUE(Shown(stray->UnavailableGO));
     Tap(&stray->gameObject());
     EXPECT_FALSE(card_->isActive());
-    Tap(&stray->ButtonImage->gameObject());
+    StartAds();
+    WatchAd(&stray->ButtonImage->gameObject());
     EXPECT_EQ(AdsController::adTypeBuffer, AdType::Cat) << "the button asks for another";
+    EXPECT_EQ(stray->adValueText->text, "3/4");
     EXPECT_FALSE(card_->isActive());
 
-    AdsController::CatAds(4);
-    platform::RaiseAsOwner::Raise(AdsController::AdCompleted, AdType::Cat);
-    Settle();
+    WatchAd(&stray->ButtonImage->gameObject());
     EXPECT_EQ(stray->adValueText->text, "4/4");
     EXPECT_TRUE(Shown(stray->AvailableGO));
-    AdsController::adTypeBuffer = AdType::None;
     Tap(&stray->ButtonImage->gameObject());
-    EXPECT_EQ(AdsController::adTypeBuffer, AdType::None);
+    EXPECT_FALSE(platform::MediationService::IsShowing()) << "a pet unlocked asks for no more";
+    EXPECT_EQ(AdsController::CatAds(), 4);
     EXPECT_EQ(card_->ItemBuffer, stray->item);
 }
 

@@ -10,6 +10,8 @@
 #include "screen/WorkRowsFixture.h"
 #include "support/FrameStepper.h"
 #include "platform/events/OwnedEvent.h"
+#include "support/Hand.h"
+#include "support/InstantAds.h"
 
 using testsupport::FrameStepper;
 
@@ -160,11 +162,14 @@ TEST_F(StudyFormLittleTest, AWatchedAdvertisementShowsTheMonthItAdded) {
     StudyFormLittle* otherRow = Row(other);
     EXPECT_EQ(row->Month->text, "3");
 
-    // The advertisement controller grants the month; the asking row shows it.
-    AdsController::studyBuffer = study;
-    study->exp = 1;
+    // The advertisement grants the month; the asking row shows it.
+    testsupport::InstantAds ads;
+    testsupport::InstantAds::AddControllers(*canvas_);
+    // The rows stand one under the other, as in the list.
+    otherRow->rectTransform().anchoredPosition.y += row->rectTransform().sizeDelta.y;
     other->exp = 1;
-    platform::RaiseAsOwner::Raise(AdsController::AdCompleted, AdType::Study);
+    testsupport::Hand::WatchAd("#" + row->AdButton->Path());
+    EXPECT_EQ(study->exp, 1);
     EXPECT_EQ(row->Month->text, "2");
     EXPECT_EQ(otherRow->Month->text, "3") << "another course's row waits for its own events";
 }

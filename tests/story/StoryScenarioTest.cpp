@@ -18,6 +18,7 @@
 #include "platform/random/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/DeviceClock.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/UiSystem.h"
 #include "scenes/GameData.h"
@@ -29,9 +30,11 @@
 #include "story/StoryStore.h"
 #include "support/GameLifeFixture.h"
 #include "support/FrameStepper.h"
+#include "support/Hand.h"
 
 using platform::SceneManager;
 using testsupport::FrameStepper;
+using testsupport::Hand;
 using Mark = LifeStory::Mark;
 
 namespace {
@@ -92,6 +95,11 @@ protected:
         return nullptr;
     }
 
+    // The list of running lives opened and the story of life 0 tapped.
+    static void ShowStory(Menu& menu) {
+        Hand::Tap("Continue");
+        Hand::Tap(*CardOf(menu, 0)->gameObject().Find("Continue/Story"));
+    }
 };
 
 TEST_F(StoryScenarioTest, TenYearsOfALifeShowOnItsCardWithTheMarksOfWhatItDid) {
@@ -133,16 +141,14 @@ TEST_F(StoryScenarioTest, TenYearsOfALifeShowOnItsCardWithTheMarksOfWhatItDid) {
 
     // The running life's card opens its story; a tap on the first dot tells the first job.
     Menu* menu = OpenMenu();
-    SaveForm* card = CardOf(*menu, 0);
-    ASSERT_NE(card, nullptr);
-    card->ClickShowStory();
-    FrameStepper::Step(1, 0);
+    ASSERT_NE(CardOf(*menu, 0), nullptr);
+    ShowStory(*menu);
     ASSERT_TRUE(menu->storyPanel->IsActive());
     StoryChart* chart = menu->storyPanel->chart.Get();
     EXPECT_EQ(chart->Story().Months(), stored.Months());
     ASSERT_FALSE(chart->Dots().empty());
     EXPECT_EQ(chart->note->gameObject().ActiveSelf(), false) << "a whole story needs no note";
-    chart->ClickDot(0);
+    Hand::Tap(chart->dotButtons[0]->gameObject());
     EXPECT_NE(chart->caption->text.find("Promotion: " + LocalizationController::GetText("Work101Name")),
               std::string::npos)
         << chart->caption->text;
@@ -151,15 +157,17 @@ TEST_F(StoryScenarioTest, TenYearsOfALifeShowOnItsCardWithTheMarksOfWhatItDid) {
 
 TEST_F(StoryScenarioTest, ADeathARevivalAndABankruptcyAreMarked) {
     SaveManager::SavePlayerMoney(5000);
+    // The tutorial's veil would cover the death notice the player taps.
+    SaveManager::SaveTutorEnabled(false);
     OpenLife(Birth.AddYears(30));
     ItemsController::TryBuyItem(ItemsController::Homes[1]);
     Player::Money(0);
     LiveMonths(1);
     Player::Health(0);
     FrameStepper::Step(2, 0);
-    GameOver::Instance()->ClickReady();
+    Hand::Tap("#" + GameOver::Instance()->PreDeathGO->Path() + "/Card/Ok");
     FrameStepper::Step(2, 0);
-    GameOver::Instance()->ClickRevivalPremium();
+    Hand::Tap("#" + GameOver::Instance()->FieldGO->Path() + "/Content/PremiumOffer/Button");
     const LifeStory* played = StoryKeeper::Current();
     ASSERT_NE(played, nullptr);
     std::vector<Mark> kinds;
@@ -175,7 +183,7 @@ TEST_F(StoryScenarioTest, AnOlderLifeShowsItsStoryFromNowOnAndSaysSo) {
     ASSERT_NE(StoryKeeper::Current(), nullptr);
     EXPECT_FALSE(StoryKeeper::Current()->FromStart());
     Menu* menu = OpenMenu();
-    CardOf(*menu, 0)->ClickShowStory();
+    ShowStory(*menu);
     const StoryChart* chart = menu->storyPanel->chart.Get();
     EXPECT_TRUE(chart->note->gameObject().ActiveSelf());
     EXPECT_NE(chart->note->text.find("from age 40"), std::string::npos) << chart->note->text;
@@ -187,8 +195,9 @@ TEST_F(StoryScenarioTest, DeletingALifeDeletesItsHistoryAndNothingElseOfIt) {
     LiveMonths(3);
     ASSERT_TRUE(StoryStore::Has(0));
     Menu* menu = OpenMenu();
-    menu->OpenDeleteSave(CardOf(*menu, 0));
-    menu->ClickDelete();
+    Hand::Tap("Continue");
+    Hand::Tap(*CardOf(*menu, 0)->gameObject().Find("Delete"));
+    Hand::Tap("Yes");
     EXPECT_FALSE(StoryStore::Has(0));
     EXPECT_EQ(StoryStore::StoredBytes(0), 0u);
     for (const std::string& key : {StoryStore::MonthsKey(0), StoryStore::EventsKey(0), StoryStore::StrideKey(0)}) {

@@ -9,9 +9,12 @@
 #include "persistence/SaveManager.h"
 #include "platform/events/Connection.h"
 #include "platform/prefs/MemoryPrefStore.h"
+#include "platform/data/DataFile.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/time/DeviceClock.h"
+#include "platform/widgets/UiSystem.h"
 #include "scenes/GameData.h"
 #include "scenes/SceneCatalog.h"
 #include "support/EngineTest.h"
@@ -20,7 +23,8 @@ namespace testsupport {
 
 // One life, save 0, played in the real game scene on the game's data: an
 // in-memory store, the device clock fixed, a seeded random source, and a
-// count of the months the clock turns once CountMonths is called.
+// count of the months the clock turns once CountMonths is called. The life's
+// entries a fixture writes after SetUp are there when it opens the scene.
 class GameLifeFixture : public EngineTest {
 protected:
     explicit GameLifeFixture(std::uint64_t seed) : seed_(seed) {}
@@ -37,12 +41,24 @@ protected:
     }
     void TearDown() override {
         monthConnection_.Disconnect();
+        if (savedWidth_ > 0) platform::UiSystem::SetScreenSize(savedWidth_, savedHeight_);
         EngineTest::TearDown();
         ItemsController::UseCatalogue(empty_);
         WinChecker::needOpenSaveIndexAfterLoad = -1;
         platform::Prefs::Use(nullptr);
         platform::DeviceClock::UseSystem();
         SaveManager::CurrentSaveIndex(-1);
+    }
+
+    // Laid out and drawn as a person sees it: a phone's screen of that shape
+    // and the game's pictures.
+    void UseScreen(int width, int height) {
+        if (savedWidth_ == 0) {
+            savedWidth_ = platform::UiSystem::ScreenWidth();
+            savedHeight_ = platform::UiSystem::ScreenHeight();
+        }
+        platform::UiSystem::SetScreenSize(width, height);
+        platform::SpriteLibrary::SetRoot(platform::DataFile::PathOf("art"));
     }
 
     void CountMonths() {
@@ -56,6 +72,8 @@ protected:
 
 private:
     std::uint64_t seed_;
+    int savedWidth_ = 0;
+    int savedHeight_ = 0;
 };
 
 }  // namespace testsupport

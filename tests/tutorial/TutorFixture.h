@@ -7,18 +7,10 @@
 #include "platform/app/FrameLoop.h"
 #include "platform/app/StateDump.h"
 #include "platform/input/Input.h"
-#include "platform/prefs/MemoryPrefStore.h"
-#include "platform/prefs/Prefs.h"
-#include "platform/random/Random.h"
-#include "platform/render/SpriteLibrary.h"
-#include "platform/data/DataFile.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/time/DeviceClock.h"
 #include "platform/widgets/UiSystem.h"
-#include "scenes/GameData.h"
-#include "scenes/SceneCatalog.h"
-#include "support/EngineTest.h"
+#include "support/GameLifeFixture.h"
 #include "support/Hand.h"
 #include "tutorial/TutorController.h"
 #include "tutorial/TutorDump.h"
@@ -27,33 +19,21 @@ namespace testsupport {
 
 // A new life of 18 in the real game scene with the tutorial switched on, as
 // the new-life form leaves it for the first life.
-class TutorFixture : public EngineTest {
+class TutorFixture : public GameLifeFixture {
 protected:
+    TutorFixture() : GameLifeFixture(7) {}
+
     void SetUp() override {
-        EngineTest::SetUp();
-        savedW_ = platform::UiSystem::ScreenWidth();
-        savedH_ = platform::UiSystem::ScreenHeight();
-        platform::UiSystem::SetScreenSize(540, 960);
-        platform::SpriteLibrary::SetRoot(platform::DataFile::PathOf("art"));
-        platform::Prefs::Use(&store_);
-        platform::DeviceClock::SetManual(platform::DateTime(2026, 12, 23, 12, 0));
-        platform::Random::Seed(7);
-        GameData::LoadAll();
-        SceneCatalog::RegisterAll();
+        GameLifeFixture::SetUp();
+        UseScreen(540, 960);
         TutorDump::Register();
-        SaveManager::SavesCount(1);
-        SaveManager::CurrentSaveIndex(0);
         SaveManager::SaveTutorEnabled(true);
         SaveManager::SavePlayerMoney(1000);
     }
     void TearDown() override {
         platform::StateDump::RemoveSection("tutorial");
         platform::Input::Reset();
-        EngineTest::TearDown();
-        platform::Prefs::Use(nullptr);
-        platform::DeviceClock::UseSystem();
-        SaveManager::CurrentSaveIndex(-1);
-        platform::UiSystem::SetScreenSize(savedW_, savedH_);
+        GameLifeFixture::TearDown();
     }
 
     static void Open() {
@@ -96,10 +76,6 @@ protected:
     static void SaveDone(const std::vector<std::string>& keys) {
         for (const std::string& key : keys) SaveManager::SaveTutorComplited(key, true);
     }
-
-    platform::MemoryPrefStore store_;
-    int savedW_ = 0;
-    int savedH_ = 0;
 };
 
 }  // namespace testsupport

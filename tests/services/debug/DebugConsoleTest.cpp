@@ -11,6 +11,7 @@
 #include "platform/widgets/Text.h"
 #include "scenes/DebugConsoleStyle.h"
 #include "services/debug/DebugAccess.h"
+#include "support/Hand.h"
 #include "DebugFixture.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST_F(DebugConsoleTest, TheConsoleIsMadeHiddenAndShowsAndClosesOnRequest) {
     EXPECT_FALSE(initializer_->IsConsoleShown());
     initializer_->ActivateLogConsole(true);
     EXPECT_TRUE(initializer_->IsConsoleShown());
-    Console().gameObject().Find("Panel/Close")->GetComponent<platform::Button>()->OnClick();
+    testsupport::Hand::Tap("#" + Console().gameObject().Path() + "/Panel/Close");
     EXPECT_FALSE(initializer_->IsConsoleShown());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "advertising/AdsController.h"
@@ -19,6 +20,10 @@
 #include "services/push/PushNotifications.h"
 #include "shell/LocalizationController.h"
 #include "screen/GameSceneFixture.h"
+#include "support/Hand.h"
+#include "support/InstantAds.h"
+
+using testsupport::Hand;
 
 namespace {
 
@@ -53,7 +58,7 @@ TEST_F(PromoScenarioTest, TakingTheWork202StartsThePromotionOnceAndSwitchesTheRe
     EXPECT_EQ(roster, std::vector<std::string>(PromoConfig::Get().en.notifications.begin(),
                                                PromoConfig::Get().en.notifications.end()));
 
-    Promo().ClickClose();
+    Hand::Tap("Close");
     int started = 0;
     PromoController::OnPromoStarted.AddListener(&Promo(), [&started] { ++started; });
     TakeWork("203");
@@ -63,10 +68,32 @@ TEST_F(PromoScenarioTest, TakingTheWork202StartsThePromotionOnceAndSwitchesTheRe
     EXPECT_TRUE(Promo().isActive());
 }
 
-TEST_F(PromoScenarioTest, TheThirtiethCompletedAdvertisementStartsThePromotion) {
-    for (int i = 0; i < 29; ++i) AdsController::OnAdCompleted();
+// Twenty-eight advertisements were watched before; two more are watched here.
+class PromoAdsTest : public PromoScenarioTest {
+protected:
+    void SetUp() override {
+        PromoScenarioTest::SetUp();
+        Hand::Tap("#Canvas/GameScreen/TabBar/Tab4/Button");
+        Frames(60);
+        Hand::Tap("#Canvas/GameScreen/Pages/PageTabHealth/Health");
+        Frames(60);
+    }
+    void SaveLife() override {
+        SaveManager::SaveAdsTotalCount(28);
+        ads_.emplace();
+    }
+    static void WatchHealthAd() {
+        Hand::WatchAd("#Canvas/GameScreen/SubTabs/SubTabQuick/Content/Quick/QuickPanel/Header/Ad");
+    }
+
+    std::optional<testsupport::InstantAds> ads_;
+};
+
+TEST_F(PromoAdsTest, TheThirtiethCompletedAdvertisementStartsThePromotion) {
+    WatchHealthAd();
+    EXPECT_EQ(SaveManager::LoadAdsTotalCount(), 29);
     EXPECT_FALSE(PromoController::PromoStarted());
-    AdsController::OnAdCompleted();
+    WatchHealthAd();
     EXPECT_TRUE(PromoController::PromoStarted());
     EXPECT_TRUE(Promo().isActive());
 }
@@ -74,7 +101,7 @@ TEST_F(PromoScenarioTest, TheThirtiethCompletedAdvertisementStartsThePromotion) 
 TEST_F(PromoScenarioTest, PressingTheButtonTwicePaysTheRewardOnceAndOpensTheStorePageEachTime) {
     TakeWork("202");
     const std::int64_t before = Player::Money();
-    Promo().GoToStore();
+    Hand::Tap("GoToStore");
     EXPECT_FALSE(Promo().isActive());
     EXPECT_TRUE(PromoController::RewardReceived());
     EXPECT_EQ(Player::Money(), before + PromoConfig::Get().reward);
@@ -82,9 +109,12 @@ TEST_F(PromoScenarioTest, PressingTheButtonTwicePaysTheRewardOnceAndOpensTheStor
               "https://play.google.com/store/apps/details?id=" + PromoConfig::Get().androidId);
     EXPECT_EQ(BadgeText(), PromoConfig::Get().collectedRewardText);
 
-    Promo().ClickBadge();
+    // The badge sits on the life page, under the list of homes left open.
+    Hand::Back();
+    Frames(30);
+    Hand::Tap("PromoBadge");
     platform::UrlOpener::Reset();
-    Promo().GoToStore();
+    Hand::Tap("GoToStore");
     EXPECT_EQ(Player::Money(), before + PromoConfig::Get().reward);
     EXPECT_FALSE(platform::UrlOpener::LastUrl().empty());
     // Paid: a change of work no longer brings the pop-up back.
