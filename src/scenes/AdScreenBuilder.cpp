@@ -85,8 +85,7 @@ void AdScreenBuilder::BuildPiggy(GameObject* video, AdPromoAnimation& animation)
     // Where the coin lands: the slot on the piggy's back, measured on the picture.
     const float rest = s.piggyTop - s.piggySize.y / 2 + s.piggySize.y * s.piggySlot;
     Image* coin = UiBuilder::Picture(video, "Coin", s.coinPicture);
-    coin->gameObject().Transform().SetAnchored({0.5f, 0}, {0, rest}, {s.piggyCoinSize, s.piggyCoinSize},
-                                               {0.5f, 1});
+    coin->gameObject().Transform().SetAnchored({0.5f, 0}, {0, rest}, {s.piggyCoinSize, s.piggyCoinSize}, {0.5f, 1});
     animation.coin = &coin->gameObject();
     animation.coinRestY = rest;
 }
@@ -116,8 +115,8 @@ void AdScreenBuilder::BuildTopBar(GameObject* screen, RewardedVideoPlayer& playe
     player.countdownText = seconds;
 
     Image* hint = UiBuilder::Panel(screen, "RewardIn", s.chrome, s.barCorner);
-    hint->gameObject().Transform().SetAnchored({1, 0}, {-s.barSide - 2 * (round + s.barGap), s.barTop},
-                                               s.barHintSize, {1, 0});
+    hint->gameObject().Transform().SetAnchored({1, 0}, {-s.barSide - 2 * (round + s.barGap), s.barTop}, s.barHintSize,
+                                               {1, 0});
     Text* hintLabel = Localized(&hint->gameObject(), "Label", "AdRewardIn", s.barHintFont, false);
     hintLabel->wrap = false;
     hintLabel->gameObject().Transform().Stretch(s.barHintInset, 0, s.barHintInset, 0);

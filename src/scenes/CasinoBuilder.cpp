@@ -10,8 +10,8 @@
 #include "platform/widgets/Text.h"
 #include "scenes/CasinoEntryStyle.h"
 #include "scenes/CasinoStyle.h"
-#include "scenes/MenuUi.h"
 #include "scenes/GameScreenStyle.h"
+#include "scenes/MenuUi.h"
 #include "scenes/RoulettePanelBuilder.h"
 #include "scenes/SlotPanelBuilder.h"
 #include "scenes/SlotStyle.h"
@@ -33,8 +33,8 @@ void OpenButton(GameObject* page, const std::string& name, const std::string& ke
     const CasinoEntryStyle& s = CasinoEntryStyle::Get();
     const float width = s.buttonSize.x;
     for (int grey = 0; grey < 2; ++grey) {
-        Image* face = UiBuilder::Panel(page, grey ? name + "Locked" : name, grey ? s.locked : S::Crimson(),
-                                       s.buttonCorner);
+        Image* face =
+            UiBuilder::Panel(page, grey ? name + "Locked" : name, grey ? s.locked : S::Crimson(), s.buttonCorner);
         MenuUi::Place(&face->gameObject(), {x, s.buttonTop}, s.buttonSize);
         auto* button = face->gameObject().AddComponent<Button>();
         button->targetGraphic = face;
@@ -43,8 +43,8 @@ void OpenButton(GameObject* page, const std::string& name, const std::string& ke
         picture->raycastTarget = false;
         if (grey) picture->color = s.lockedIcon;
         MenuUi::Place(&picture->gameObject(), s.buttonIconAt, {s.buttonIconSize, s.buttonIconSize});
-        Text* label =
-            UiBuilder::Label(&face->gameObject(), "Label", "", s.buttonLabelFont, grey ? s.lockedLabel : S::Gold(), true);
+        Text* label = UiBuilder::Label(&face->gameObject(), "Label", "", s.buttonLabelFont,
+                                       grey ? s.lockedLabel : S::Gold(), true);
         label->wrap = false;
         label->fit = TextFit::Shrink;
         UiBuilder::Localize(label, key);

@@ -27,8 +27,7 @@ LocalizatedText* Localize(Text* label, const std::string& key) {
 void ScreenTitle(GameObject* parent, const std::string& key, float top) {
     const GameOverStyle& s = GameOverStyle::Get();
     Text* title = UiBuilder::Label(parent, "Title", "", s.screenTitleFont, Palette::Gold(), true);
-    title->gameObject().Transform().SetAnchored({0.5f, 0}, {0, top}, {s.screenWidth, s.screenTitleHeight},
-                                                {0.5f, 0});
+    title->gameObject().Transform().SetAnchored({0.5f, 0}, {0, top}, {s.screenWidth, s.screenTitleHeight}, {0.5f, 0});
     Localize(title, key);
 }
 
@@ -38,8 +37,10 @@ Text* Gain(GameObject* row, const std::string& name, const std::string& icon, fl
     const GameOverStyle& s = GameOverStyle::Get();
     GameObject* gain = row->CreateChild(name);
     gain->Transform().SetAnchored({0, 0}, {x, 0}, {width, s.gainsHeight}, {0, 0});
-    UiBuilder::Picture(gain, "Icon", icon)->gameObject().Transform().SetAnchored(
-        {0, 0.5f}, {0, 0}, {s.gainsIconSize, s.gainsIconSize}, {0, 0.5f});
+    UiBuilder::Picture(gain, "Icon", icon)
+        ->gameObject()
+        .Transform()
+        .SetAnchored({0, 0.5f}, {0, 0}, {s.gainsIconSize, s.gainsIconSize}, {0, 0.5f});
     Text* value = UiBuilder::Label(gain, "Value", amount, s.gainsFont, Color::White(), true);
     value->align = HAlign::Left;
     value->wrap = false;
@@ -149,19 +150,16 @@ void GameOverPanelBuilder::BuildField(GameObject* root, GameOver& gameOver) {
 
     // The health and mood quick actions are hung here by the scene.
     GameObject* quick = content->CreateChild("QuickSlot");
-    quick->Transform().SetAnchored({0.5f, 0}, {0, s.revivalQuickTop}, {s.screenWidth, s.revivalQuickHeight},
-                                   {0.5f, 0});
+    quick->Transform().SetAnchored({0.5f, 0}, {0, s.revivalQuickTop}, {s.screenWidth, s.revivalQuickHeight}, {0.5f, 0});
 
     GameObject* exits = content->CreateChild("Exits");
-    exits->Transform().SetAnchored({0.5f, 0}, {0, s.revivalExitsTop}, {s.screenWidth, s.revivalExitHeight},
-                                   {0.5f, 0});
+    exits->Transform().SetAnchored({0.5f, 0}, {0, s.revivalExitsTop}, {s.screenWidth, s.revivalExitHeight}, {0.5f, 0});
     GameOver* owner = &gameOver;
     const Vec2 size{(s.screenWidth - 2 * s.revivalExitGap) / 3, s.revivalExitHeight};
     Button* later = MenuButton(exits, "GoMenuSafe", "GoMenuSafe", Palette::Slate(), s.revivalExitFont);
     later->gameObject().Transform().SetAnchored({0, 0}, {0, 0}, size, {0, 0});
     later->onClick.AddListener(owner, [owner] { owner->ClickGoMenuSafe(); });
-    Button* epitaph =
-        MenuButton(exits, "OpenEpitaph", "OpenEpitaph", Palette::Slate(), s.revivalExitFont);
+    Button* epitaph = MenuButton(exits, "OpenEpitaph", "OpenEpitaph", Palette::Slate(), s.revivalExitFont);
     epitaph->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 0}, size, {0.5f, 0});
     epitaph->onClick.AddListener(owner, [owner] { owner->ClickOpenEpitaph(); });
     Button* menu = MenuButton(exits, "GoMenu", "GoMenu", Palette::Heart(), s.revivalExitFont);
@@ -193,8 +191,7 @@ GameOverPanelBuilder::Offer GameOverPanelBuilder::BuildOffer(GameObject* content
     money->color = Palette::Gold();
 
     Button* button = UiBuilder::TextButton(panel, "Button", "", Palette::Mint());
-    button->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -s.offerButtonBottom}, s.offerButtonSize,
-                                                 {0.5f, 1});
+    button->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -s.offerButtonBottom}, s.offerButtonSize, {0.5f, 1});
     return {panel, money, button};
 }
 
@@ -237,8 +234,8 @@ void GameOverPanelBuilder::BuildAdProgress(GameObject* offer, GameOver& gameOver
     for (int i = 1; i < segments; ++i) {
         Image* cut = UiBuilder::Panel(&track->gameObject(), "Cut" + std::to_string(i),
                                       Palette::Night());
-        cut->gameObject().Transform().SetAnchored({static_cast<float>(i) / segments, 0.5f},
-                                                  {0, 0}, {s.progressCut, bar});
+        cut->gameObject().Transform().SetAnchored({static_cast<float>(i) / segments, 0.5f}, {0, 0},
+                                                  {s.progressCut, bar});
     }
 
     Text* count = UiBuilder::Label(offer, "AdSliderText", "", s.progressCountFont, Color::White(), true);
@@ -268,8 +265,7 @@ void GameOverPanelBuilder::BuildDieAge(GameObject* root, GameOver& gameOver) {
 
     const float portrait = s.oldAgePortraitSize;
     Image* halo = UiBuilder::Panel(page, "Portrait", Palette::Chip(), portrait / 2);
-    halo->gameObject().Transform().SetAnchored({0.5f, 0}, {0, s.oldAgePortraitTop}, {portrait, portrait},
-                                               {0.5f, 0});
+    halo->gameObject().Transform().SetAnchored({0.5f, 0}, {0, s.oldAgePortraitTop}, {portrait, portrait}, {0.5f, 0});
     Image* head = UiBuilder::Picture(&halo->gameObject(), "Head", "");
     const float inset = s.oldAgePortraitInset;
     head->gameObject().Transform().Stretch(inset, inset, inset, inset);
@@ -282,8 +278,7 @@ void GameOverPanelBuilder::BuildDieAge(GameObject* root, GameOver& gameOver) {
     Localize(text, "DieAgeText");
 
     GameOver* owner = &gameOver;
-    Button* epitaph =
-        MenuButton(page, "OpenEpitaph", "OpenEpitaph", Palette::Gold(), s.oldAgeExitFont);
+    Button* epitaph = MenuButton(page, "OpenEpitaph", "OpenEpitaph", Palette::Gold(), s.oldAgeExitFont);
     UiBuilder::ButtonLabel(epitaph)->color = Palette::Deep();
     const Vec2 size{s.oldAgeExitWidth, s.revivalExitHeight};
     epitaph->gameObject().Transform().SetAnchored({0.5f, 0}, {0, s.oldAgeEpitaphTop}, size, {0.5f, 0});

@@ -1,17 +1,17 @@
 #include "scenes/MenuArchiveBuilder.h"
 
 #include "lives_menu/LoseArchiveForm.h"
+#include "lives_menu/StoryPanel.h"
 #include "lives_menu/WinArchiveForm.h"
 #include "persistence/ArtController.h"
 #include "platform/widgets/ScrollRect.h"
-#include "lives_menu/StoryPanel.h"
 #include "scenes/ArchiveStyle.h"
 #include "scenes/MenuUi.h"
+#include "scenes/Palette.h"
 #include "scenes/StoryChartBuilder.h"
 #include "scenes/StoryStyle.h"
-#include "story/StoryChart.h"
-#include "scenes/Palette.h"
 #include "scenes/UiBuilder.h"
+#include "story/StoryChart.h"
 
 using namespace platform;
 
@@ -56,8 +56,7 @@ GameObject* MenuArchiveBuilder::BuildShared(GameObject* layer, ArchiveForm& form
     title->gameObject().Transform().SetAnchored({0.5f, 0}, {0, s.titleTop}, {inner, s.titleHeight}, {0.5f, 0});
 
     GameObject* view = nullptr;
-    GameObject* content =
-        MenuUi::ScrollList(body, "List", s.inset, listTop, inner, s.listBottom - listTop, &view);
+    GameObject* content = MenuUi::ScrollList(body, "List", s.inset, listTop, inner, s.listBottom - listTop, &view);
     form.contentRT = content;
     form.scroll = view->GetComponent<ScrollRect>();
     Text* biography = UiBuilder::Label(content, "Biography", "", s.biographyFont, look.text);
@@ -98,14 +97,11 @@ MenuReachedItemForm* MenuArchiveBuilder::BuildRow(GameObject* content, const std
 void MenuArchiveBuilder::BuildButtons(GameObject* card, ArchiveForm& form) {
     const ArchiveStyle& s = ArchiveStyle::Get();
     const float top = s.listBottom + s.buttonGap;
-    Button* menu = MenuUi::KeyButton(card, "ToMenu", "ArchiveToMenu", Palette::Mint(),
-                                     Color::White(), s.buttonFont);
+    Button* menu = MenuUi::KeyButton(card, "ToMenu", "ArchiveToMenu", Palette::Mint(), Color::White(), s.buttonFont);
     MenuUi::Place(&menu->gameObject(), s.inset, top, s.menuWidth, s.buttonHeight);
     menu->onClick.AddListener(menu, [&form] { form.ClickMenu(); });
-    Button* remove = MenuUi::KeyButton(card, "Delete", "ArchiveDelete", Palette::Heart(),
-                                       Color::White(), s.buttonFont);
-    MenuUi::Place(&remove->gameObject(), s.cardSize.x - s.inset - s.deleteWidth, top, s.deleteWidth,
-                  s.buttonHeight);
+    Button* remove = MenuUi::KeyButton(card, "Delete", "ArchiveDelete", Palette::Heart(), Color::White(), s.buttonFont);
+    MenuUi::Place(&remove->gameObject(), s.cardSize.x - s.inset - s.deleteWidth, top, s.deleteWidth, s.buttonHeight);
     remove->onClick.AddListener(remove, [&form] { form.ClickDelete(); });
 }
 

@@ -25,8 +25,8 @@ Text* Chip(GameObject* parent, const std::string& name, const std::string& icon,
     MenuUi::Place(&chip->gameObject(), x, s.chipTop, w, s.chipHeight);
     MenuUi::Place(&UiBuilder::Picture(&chip->gameObject(), "Icon", icon)->gameObject(), s.chipIconInset,
                   s.chipIconInset, s.chipIconSize, s.chipIconSize);
-    Text* value = MenuUi::LeftLabel(&chip->gameObject(), "Value", s.chipFont, Color::White(), true, s.chipValueLeft,
-                                    0, w - s.chipValueLeft - s.chipValuePad, s.chipHeight);
+    Text* value = MenuUi::LeftLabel(&chip->gameObject(), "Value", s.chipFont, Color::White(), true, s.chipValueLeft, 0,
+                                    w - s.chipValueLeft - s.chipValuePad, s.chipHeight);
     value->wrap = false;
     value->fit = TextFit::Shrink;
     value->minFontSize = s.chipMinFont;
@@ -36,8 +36,7 @@ Text* Chip(GameObject* parent, const std::string& name, const std::string& icon,
 Image* ItemPicture(GameObject* parent, const std::string& name, int slot) {
     const MenuCardStyle& s = MenuCardStyle::Get();
     Image* picture = UiBuilder::Picture(parent, name, "");
-    MenuUi::Place(&picture->gameObject(), s.margin + slot * s.pictureStep, s.picturesTop, s.pictureSize,
-                  s.pictureSize);
+    MenuUi::Place(&picture->gameObject(), s.margin + slot * s.pictureStep, s.picturesTop, s.pictureSize, s.pictureSize);
     return picture;
 }
 
@@ -78,14 +77,14 @@ void MenuCardBuilder::Build(GameObject& root, Weak<GameObject> loading) {
     head->gameObject().Transform().Stretch(s.headInset, s.headInset, s.headInset, s.headInset);
     card->HeadImage = head;
     // The name leaves room for the story and delete buttons at the top right.
-    card->Name = MenuUi::LeftLabel(&root, "Name", s.nameFont, Palette::Gold(), true, s.textLeft, s.nameTop,
-                                   s.nameWidth, s.nameHeight);
+    card->Name = MenuUi::LeftLabel(&root, "Name", s.nameFont, Palette::Gold(), true, s.textLeft, s.nameTop, s.nameWidth,
+                                   s.nameHeight);
     card->Name->wrap = false;
     card->Name->fit = TextFit::Shrink;  // a long name stays on its line
     card->Name->minFontSize = s.nameMinFont;
     KeyCaption(&root, "AgeCaption", "Age", s.ageTop);
-    card->Age = MenuUi::LeftLabel(&root, "Age", s.ageFont, Color::White(), true, s.textLeft + s.captionWidth,
-                                  s.ageTop, s.ageWidth, s.lineHeight);
+    card->Age = MenuUi::LeftLabel(&root, "Age", s.ageFont, Color::White(), true, s.textLeft + s.captionWidth, s.ageTop,
+                                  s.ageWidth, s.lineHeight);
 
     Button* remove =
         UiBuilder::SymbolButton(&root, "Delete", "✕", Palette::Track(), Palette::Heart());
@@ -96,16 +95,14 @@ void MenuCardBuilder::Build(GameObject& root, Weak<GameObject> loading) {
     GameObject* running = Face(&root, "Continue");
     // A finished life shows its story on its archive card; a running one here.
     Button* story = UiBuilder::IconButton(running, "Story", "icons/story.svg", Palette::Track());
-    MenuUi::Place(&story->gameObject(), s.size.x - s.margin - s.storyRight, s.margin, s.cornerButton,
-                  s.cornerButton);
+    MenuUi::Place(&story->gameObject(), s.size.x - s.margin - s.storyRight, s.margin, s.cornerButton, s.cornerButton);
     story->onClick.AddListener(story, [card] { card->ClickShowStory(); });
     // "-123.5K" and "100" at the chips' font size.
     card->Money = Chip(running, "Money", "icons/money.svg", s.textLeft, s.moneyWidth);
     card->Health = Chip(running, "Health", "icons/health.svg", s.textLeft + s.healthLeft, s.statWidth);
     card->Mood = Chip(running, "Mood", "icons/mood.svg", s.textLeft + s.moodLeft, s.statWidth);
     const Vec2 buttonAt{s.buttonLeft, s.picturesTop - s.buttonRise};
-    Button* play =
-        MenuUi::KeyButton(running, "Play", "Play", Palette::Mint(), Color::White(), s.buttonFont);
+    Button* play = MenuUi::KeyButton(running, "Play", "Play", Palette::Mint(), Color::White(), s.buttonFont);
     MenuUi::Place(&play->gameObject(), buttonAt, s.buttonSize);
     play->onClick.AddListener(play, [card, loading] {
         if (loading) loading->SetActive(true);
@@ -116,8 +113,8 @@ void MenuCardBuilder::Build(GameObject& root, Weak<GameObject> loading) {
     GameObject* finished = Face(&root, "Archive");
     card->Date = DateLine(finished, "Born", "MenuBorn", s.bornTop);
     card->DateDeath = DateLine(finished, "Died", "MenuDied", s.diedTop);
-    Button* epitaph = MenuUi::KeyButton(finished, "Epitaph", "MenuEpitaph", Palette::Gold(),
-                                        Palette::Deep(), s.buttonFont);
+    Button* epitaph =
+        MenuUi::KeyButton(finished, "Epitaph", "MenuEpitaph", Palette::Gold(), Palette::Deep(), s.buttonFont);
     MenuUi::Place(&epitaph->gameObject(), buttonAt, s.buttonSize);
     epitaph->onClick.AddListener(epitaph, [card] { card->ClickShowEpitaph(); });
     // "Эпитафия" runs wider than the button at its size.

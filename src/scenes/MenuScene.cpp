@@ -127,8 +127,8 @@ void MenuScene::BuildNewGame(GameObject* canvas, Menu& menu, GameObject* loading
     Text* typed = UiBuilder::Label(&fieldFace->gameObject(), "Text", "", s.typedFont, Color::White(), true);
     typed->gameObject().Transform().Stretch(s.fieldInset, 0, s.fieldInset, 0);
     field->textComponent = typed;
-    Text* hint = MenuUi::KeyLabel(&fieldFace->gameObject(), "Placeholder", "MenuNamePlaceholder",
-                                  s.placeholderFont, Palette::Slate());
+    Text* hint = MenuUi::KeyLabel(&fieldFace->gameObject(), "Placeholder", "MenuNamePlaceholder", s.placeholderFont,
+                                  Palette::Slate());
     hint->gameObject().Transform().Stretch(s.fieldInset, 0, s.fieldInset, 0);
     field->placeholder = hint;
     menu.NameField = field;
@@ -170,8 +170,8 @@ void MenuScene::BuildList(GameObject* canvas, Menu& menu, bool isArchive) {
     panel->gameObject().Transform().Stretch();
     GameObject* root = &panel->gameObject();
 
-    Text* title = MenuUi::KeyLabel(root, "Title", isArchive ? "MenuArchive" : "MenuContinue",
-                                   s.listTitleFont, Palette::Gold(), true);
+    Text* title = MenuUi::KeyLabel(root, "Title", isArchive ? "MenuArchive" : "MenuContinue", s.listTitleFont,
+                                   Palette::Gold(), true);
     title->gameObject().Transform().SetAnchored({0.5f, 0}, {0, s.listTitleTop}, s.listTitleSize, {0.5f, 0});
     Button* back = UiBuilder::TextButton(root, "Back", "‹", Palette::Chip(), Palette::Gold());
     MenuUi::Place(&back->gameObject(), s.listBackAt, {s.listBackSize, s.listBackSize});
@@ -179,12 +179,12 @@ void MenuScene::BuildList(GameObject* canvas, Menu& menu, bool isArchive) {
 
     GameObject* pool = MenuUi::ScrollList(root, "Cards", (Screen.x - s.listWidth) / 2, s.listTop, s.listWidth,
                                           Screen.y - s.listTop - s.listBottomGap);
-    Text* hint = MenuUi::KeyLabel(pool, "Hint", isArchive ? "MenuArchiveHint" : "MenuContinueHint",
-                                  s.hintFont, Palette::Mist());
+    Text* hint =
+        MenuUi::KeyLabel(pool, "Hint", isArchive ? "MenuArchiveHint" : "MenuContinueHint", s.hintFont, Palette::Mist());
     hint->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 0}, {s.listWidth, s.hintHeight}, {0.5f, 0});
 
-    Text* empty = MenuUi::KeyLabel(
-        root, "NoSave", isArchive ? "MenuArchiveEmpty" : "MenuContinueEmpty", s.emptyFont, Palette::Mist());
+    Text* empty = MenuUi::KeyLabel(root, "NoSave", isArchive ? "MenuArchiveEmpty" : "MenuContinueEmpty", s.emptyFont,
+                                   Palette::Mist());
     empty->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {0, 0}, s.emptySize);
     if (isArchive) {
         menu.ArchiveGO = root;
@@ -237,8 +237,8 @@ GameObject* MenuScene::BuildLoading(GameObject* canvas) {
     // Quick and nearly opaque: it covers the form the player has just left.
     anim->maxT = s.loadingFadeTime;
     anim->maxA = s.loadingOpacity;
-    Text* caption = MenuUi::KeyLabel(&veil->gameObject(), "Caption", "MenuLoadingLife", s.loadingCaptionFont,
-                                     Color::White(), true);
+    Text* caption =
+        MenuUi::KeyLabel(&veil->gameObject(), "Caption", "MenuLoadingLife", s.loadingCaptionFont, Color::White(), true);
     caption->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {0, -s.loadingCaptionRise}, s.loadingCaptionSize);
     anim->LoadingText = caption;
     Text* points = UiBuilder::Label(&veil->gameObject(), "Points", ".", s.loadingPointsFont, Color::White(), true);
@@ -253,8 +253,8 @@ void MenuScene::BuildNotice(GameObject* canvas, const StoreNotice& notice) {
     GameObject* veil = MenuUi::Dimmer(canvas, "Notice", s.noticeDim);
     Image* card = UiBuilder::Panel(veil, "Card", Palette::Slate(), s.noticeCorner);
     card->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {0, 0}, s.noticeSize);
-    Text* text = UiBuilder::Label(&card->gameObject(), "Message", StoreNoticeText::For(notice), s.noticeFont,
-                                  Palette::Mist());
+    Text* text =
+        UiBuilder::Label(&card->gameObject(), "Message", StoreNoticeText::For(notice), s.noticeFont, Palette::Mist());
     text->gameObject().Transform().Stretch(s.noticeInset, s.noticeInset, s.noticeInset, s.noticeTextBottom);
     text->gameObject().AddComponent<StoreNoticeLabel>()->notice = notice;
     Button* ok = UiBuilder::TextButton(&card->gameObject(), "OK", "OK", Palette::Mint());

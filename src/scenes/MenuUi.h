@@ -36,8 +36,7 @@ public:
                                        float fontSize = 0);
     // A full-screen layer that dims what lies below and takes its taps; an
     // opacity above 0 replaces the menu's usual one.
-    static platform::GameObject* Dimmer(platform::GameObject* parent, const std::string& name,
-                                        float opacity = 0);
+    static platform::GameObject* Dimmer(platform::GameObject* parent, const std::string& name, float opacity = 0);
     // A clipped, scrolling view; returns its content, hung from the top and
     // as wide as the view.
     static platform::GameObject* ScrollList(platform::GameObject* parent, const std::string& name,

@@ -66,7 +66,8 @@ void PromoBuilder::BuildButtons(GameObject* card, PromoController& promo) {
     const PromoStyle& s = PromoStyle::Get();
     PromoController* owner = &promo;
     Button* go = UiBuilder::TextButton(card, "GoToStore", "", s.button);
-    go->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -(s.pad + s.buttonSize.y + s.buttonGap)}, s.buttonSize, {0.5f, 1});
+    go->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -(s.pad + s.buttonSize.y + s.buttonGap)}, s.buttonSize,
+                                             {0.5f, 1});
     go->onClick.AddListener(go, [owner] { owner->GoToStore(); });
     Button* close = UiBuilder::TextButton(card, "Close", "", s.close);
     close->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -s.pad}, s.buttonSize, {0.5f, 1});
@@ -99,8 +100,8 @@ void PromoBuilder::BuildBadge(GameObject* lifePage, PromoController& promo) {
     const std::string sprites[2] = {config.logo, s.badgeIcon};
     for (int i = 0; i < 2; ++i) {
         pictures[i] = UiBuilder::Picture(&badge->gameObject(), i == 0 ? "Logo" : "RewardIcon", sprites[i]);
-        pictures[i]->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -s.badgeLogoBottom}, {s.badgeLogo, s.badgeLogo},
-                                                          {0.5f, 1});
+        pictures[i]->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -s.badgeLogoBottom},
+                                                          {s.badgeLogo, s.badgeLogo}, {0.5f, 1});
         pictures[i]->raycastTarget = false;
     }
     view->label = label;

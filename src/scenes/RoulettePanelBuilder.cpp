@@ -232,8 +232,8 @@ void RoulettePanelBuilder::BuildChips(GameObject* table, Roulette& roulette) {
     startLabel->wrap = false;
     startLabel->fit = TextFit::Shrink;
     UiBuilder::Localize(startLabel, "RouletteStart");
-    MenuUi::Place(&start->gameObject(), s.tableSize.x - s.tableMargin - s.chipsStartWidth, s.chipsTop + s.chipsStartDrop,
-                  s.chipsStartWidth, size);
+    MenuUi::Place(&start->gameObject(), s.tableSize.x - s.tableMargin - s.chipsStartWidth,
+                  s.chipsTop + s.chipsStartDrop, s.chipsStartWidth, size);
     Roulette* owner = &roulette;
     start->onClick.AddListener(start, [owner] { owner->StartRotate(); });
     start->interactable = false;

@@ -82,8 +82,8 @@ void SettingsPanelBuilder::BuildCard(GameObject* panel, Settings& settings) {
     UiBuilder::Localize(title, "Settings");
 
     Button* close = UiBuilder::TextButton(face, "Close", "\xC3\x97", Palette::Slate());
-    close->gameObject().Transform().SetAnchored({1, 0}, {-s.closeOffset.x, s.closeOffset.y},
-                                                {s.closeSize, s.closeSize}, {1, 0});
+    close->gameObject().Transform().SetAnchored({1, 0}, {-s.closeOffset.x, s.closeOffset.y}, {s.closeSize, s.closeSize},
+                                                {1, 0});
     UiBuilder::ButtonLabel(close)->fontSize = s.closeFont;
     close->onClick.AddListener(&settings, [s = &settings] { s->ClickBack(); });
 
@@ -91,13 +91,11 @@ void SettingsPanelBuilder::BuildCard(GameObject* panel, Settings& settings) {
     list->Transform().Stretch();
     Toggle* sound = BuildSwitchRow(list, "Sound", "SettingsSound", s.rowsTop);
     Toggle* music = BuildSwitchRow(list, "Music", "SettingsMusic", s.rowsTop + s.rowStep);
-    Toggle* notification =
-        BuildSwitchRow(list, "Notification", "SettingsNotifications", s.rowsTop + 2 * s.rowStep);
+    Toggle* notification = BuildSwitchRow(list, "Notification", "SettingsNotifications", s.rowsTop + 2 * s.rowStep);
     settings.SoundToggle = sound;
     settings.MusicToggle = music;
     settings.NotificationToggle = notification;
-    Toggle* analytics =
-        BuildSwitchRow(list, "Analytics", "SettingsAnalytics", s.rowsTop + 3 * s.rowStep);
+    Toggle* analytics = BuildSwitchRow(list, "Analytics", "SettingsAnalytics", s.rowsTop + 3 * s.rowStep);
     settings.AnalyticsToggle = analytics;
     analytics->onValueChanged.AddListener(&settings, [s = &settings](bool) { s->OnClickAnalytics(); });
     sound->onValueChanged.AddListener(&settings, [s = &settings](bool) { s->OnClickSound(); });
@@ -163,8 +161,7 @@ void SettingsPanelBuilder::BuildLanguageRow(GameObject* list, Settings& settings
         Language language;
         float side;
     };
-    const Choice choices[] = {{"English", "LanguageEn", Language::en, -1},
-                              {"Russian", "LanguageRu", Language::ru, 1}};
+    const Choice choices[] = {{"English", "LanguageEn", Language::en, -1}, {"Russian", "LanguageRu", Language::ru, 1}};
     for (const Choice& choice : choices) {
         Button* button = KeyedButton(face, choice.name, choice.key, Palette::Slate());
         button->gameObject().Transform().SetAnchored({0.5f, 1}, {choice.side * s.choiceOffset, -s.choiceBottom},
@@ -188,8 +185,7 @@ GameObject* SettingsPanelBuilder::BuildVariant(GameObject* card, const std::stri
                                                const std::string& key, Color face) {
     const SettingsStyle& s = SettingsStyle::Get();
     GameObject* variant = card->CreateChild(name);
-    variant->Transform().SetAnchored({0.5f, 1}, {0, -s.wideButtonBottom}, {s.rowWidth, s.wideButtonHeight},
-                                     {0.5f, 1});
+    variant->Transform().SetAnchored({0.5f, 1}, {0, -s.wideButtonBottom}, {s.rowWidth, s.wideButtonHeight}, {0.5f, 1});
     Button* action = KeyedButton(variant, "Action", key, face);
     action->gameObject().Transform().Stretch();
     UiBuilder::ButtonLabel(action)->fontSize = s.wideButtonFont;
@@ -210,8 +206,7 @@ void SettingsPanelBuilder::BuildConfirmErase(GameObject* panel, Settings& settin
     UiBuilder::Localize(title, "EraseTitle");
     Text* body = UiBuilder::Label(face, "Text", "", s.confirmTextFont, Palette::Mist());
     body->lineSpacing = s.confirmLineSpacing;
-    body->gameObject().Transform().Stretch(s.confirmTextSide, s.confirmTextTop, s.confirmTextSide,
-                                           s.confirmTextBottom);
+    body->gameObject().Transform().Stretch(s.confirmTextSide, s.confirmTextTop, s.confirmTextSide, s.confirmTextBottom);
     UiBuilder::Localize(body, "EraseText");
 
     const struct {
@@ -224,9 +219,8 @@ void SettingsPanelBuilder::BuildConfirmErase(GameObject* panel, Settings& settin
                    {"Erase", "EraseYes", Palette::Heart(), 1, &Settings::ClickFBConfirm}};
     for (const auto& answer : answers) {
         Button* button = KeyedButton(face, answer.name, answer.key, answer.face);
-        button->gameObject().Transform().SetAnchored({0.5f, 1}, {answer.side * s.confirmButtonOffset,
-                                                                 -s.confirmButtonBottom},
-                                                     s.confirmButtonSize, {0.5f, 1});
+        button->gameObject().Transform().SetAnchored(
+            {0.5f, 1}, {answer.side * s.confirmButtonOffset, -s.confirmButtonBottom}, s.confirmButtonSize, {0.5f, 1});
         UiBuilder::ButtonLabel(button)->fontSize = s.smallButtonFont;
         button->onClick.AddListener(&settings, [owner = &settings, click = answer.click] { (owner->*click)(); });
     }

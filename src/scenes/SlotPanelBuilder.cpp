@@ -176,11 +176,11 @@ void SlotPanelBuilder::BuildIndicators(GameObject* cabinet, SlotController& slot
     const char* labels[] = {"×2", "×3", "×4"};
     for (int i = 0; i < 3; ++i) {
         Image* pill = S::Face(cabinet, std::string("X") + std::to_string(i + 2), slot.xInactive, s.multipliersCorner);
-        MenuUi::Place(&pill->gameObject(), {s.multipliersLeft + i * s.multipliersStep,
-                                            s.reelsTop + s.reelsHeight + s.multipliersDrop},
+        MenuUi::Place(&pill->gameObject(),
+                      {s.multipliersLeft + i * s.multipliersStep, s.reelsTop + s.reelsHeight + s.multipliersDrop},
                       s.multipliersSize);
-        Text* label = UiBuilder::Label(&pill->gameObject(), "Label", labels[i], s.multipliersFont, Color::White(),
-                                       true);
+        Text* label =
+            UiBuilder::Label(&pill->gameObject(), "Label", labels[i], s.multipliersFont, Color::White(), true);
         label->gameObject().Transform().Stretch();
         slot.XImages[static_cast<std::size_t>(i)] = pill;
     }
@@ -209,12 +209,12 @@ void SlotPanelBuilder::BuildDisplay(GameObject* cabinet, const std::string& name
     float right = width - s.displaysDigitsRight;
     for (int k = 0; k < DisplayDigits; ++k) {
         if (k > 0 && k % 3 == 0) {
-            Text* point = UiBuilder::Label(&window->gameObject(), "Point" + std::to_string(k / 3 - 1),
-                                           ".", s.displaysPointFont, S::Gold(), true);
+            Text* point = UiBuilder::Label(&window->gameObject(), "Point" + std::to_string(k / 3 - 1), ".",
+                                           s.displaysPointFont, S::Gold(), true);
             point->wrap = false;
             point->fit = TextFit::Shrink;
-            MenuUi::Place(&point->gameObject(), right - s.displaysPointWidth, s.displaysDigitsTop,
-                          s.displaysPointWidth, s.displaysDigitHeight);
+            MenuUi::Place(&point->gameObject(), right - s.displaysPointWidth, s.displaysDigitsTop, s.displaysPointWidth,
+                          s.displaysDigitHeight);
             number.PointGOs.emplace_back(&point->gameObject());
             right -= s.displaysPointWidth;
         }
@@ -255,8 +255,8 @@ void SlotPanelBuilder::BuildButtons(GameObject* cabinet, SlotController& slot) {
         button->onClick.AddListener(button, [owner, press] { (owner->*press)(); });
         GameObject* faces[2];
         for (int lit = 0; lit < 2; ++lit) {
-            Image* face = S::Face(&hit->gameObject(), lit ? "Lit" : "Normal", lit ? look.lit : look.normal,
-                                 s.buttonsCorner);
+            Image* face =
+                S::Face(&hit->gameObject(), lit ? "Lit" : "Normal", lit ? look.lit : look.normal, s.buttonsCorner);
             face->gameObject().Transform().Stretch();
             faces[lit] = &face->gameObject();
         }
@@ -282,8 +282,7 @@ void SlotPanelBuilder::BuildButtons(GameObject* cabinet, SlotController& slot) {
         Text* label = S::Caption(bonus, "Label", "CasinoBonusAd", s.buttonsBonusFont, Color::White());
         MenuUi::Place(&label->gameObject(), s.buttonsBonusAt, s.buttonsBonusSize);
         GameObject* help = lit ? slot.AskButton.lit.Get() : slot.AskButton.normal.Get();
-        Text* mark =
-            UiBuilder::Label(help, "Label", "?", s.buttonsHelpFont, lit ? S::Crimson() : Color::White(), true);
+        Text* mark = UiBuilder::Label(help, "Label", "?", s.buttonsHelpFont, lit ? S::Crimson() : Color::White(), true);
         mark->gameObject().Transform().Stretch();
     }
 }
