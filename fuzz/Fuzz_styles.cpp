@@ -7,19 +7,31 @@
 #include "economy/ItemsController.h"
 #include "persistence/ArtController.h"
 #include "platform/services/ServicesConfig.h"
+#include "scenes/AdScreenStyle.h"
+#include "scenes/ArchiveStyle.h"
+#include "scenes/CasinoEntryStyle.h"
 #include "scenes/DebugConsoleStyle.h"
+#include "scenes/GameOverStyle.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
+#include "scenes/MenuCardStyle.h"
+#include "scenes/MenuStyle.h"
 #include "scenes/Palette.h"
 #include "scenes/PromoStyle.h"
+#include "scenes/RouletteStyle.h"
+#include "scenes/SettingsStyle.h"
+#include "scenes/SlotStyle.h"
 #include "scenes/StoryStyle.h"
 #include "scenes/TutorialStyle.h"
 
 namespace {
 
-const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json", "ui/debug_console.json",
-                           "ui/story.json",       "ui/palette.json",    "ui/tutorial.json",
-                           "ui/promo.json",       "art/registry.json",  "services.sample.json"};
+const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json",  "ui/debug_console.json",
+                           "ui/story.json",       "ui/palette.json",     "ui/tutorial.json",
+                           "ui/promo.json",       "ui/menu.json",        "ui/menu_card.json",
+                           "ui/archive.json",     "ui/settings.json",    "ui/game_over.json",
+                           "ui/slot.json",        "ui/roulette.json",    "ui/casino_entry.json",
+                           "ui/ad_screen.json",   "art/registry.json",   "services.sample.json"};
 
 void Read(const std::filesystem::path& file) {
     const auto name = file.filename();
@@ -37,6 +49,24 @@ void Read(const std::filesystem::path& file) {
         TutorialStyle::Read();
     } else if (name == "promo.json") {
         PromoStyle::Read();
+    } else if (name == "menu.json") {
+        MenuStyle::Read();
+    } else if (name == "menu_card.json") {
+        MenuCardStyle::Read();
+    } else if (name == "archive.json") {
+        ArchiveStyle::Read();
+    } else if (name == "settings.json") {
+        SettingsStyle::Read();
+    } else if (name == "game_over.json") {
+        GameOverStyle::Read();
+    } else if (name == "slot.json") {
+        SlotStyle::Read();
+    } else if (name == "roulette.json") {
+        RouletteStyle::Read();
+    } else if (name == "casino_entry.json") {
+        CasinoEntryStyle::Read();
+    } else if (name == "ad_screen.json") {
+        AdScreenStyle::Read();
     } else if (name == "registry.json") {
         ArtController::LoadRegistry(file);
     } else {

@@ -19,11 +19,9 @@ public:
     platform::Weak<platform::GameObject> title;
     std::vector<platform::Weak<platform::Image>> sparkles;
 
-    // The coin's resting place and how high it jumps, in layout units.
+    // The coin's resting place, in layout units; the rest of the film's
+    // figures come from the advertisement's look.
     float coinRestY = 0;
-    float bounceHeight = 220;
-    // Seconds of one bounce.
-    float bouncePeriod = 0.9f;
 
 protected:
     void Update() override;

@@ -23,9 +23,8 @@ using namespace platform;
 
 namespace {
 
+// The reference layout's width.
 constexpr float ReferenceWidth = 1080;
-constexpr float Gap = 22;
-constexpr float SwitchAreaWidth = 420;
 
 Button* CheatButton(GameObject* row, const char* name, const char* key, float x, float width,
                     const DebugConsoleStyle& style) {
@@ -92,7 +91,7 @@ void DebugConsoleBuilder::BuildConsole(GameObject& root) {
 void DebugConsoleBuilder::BuildHeader(GameObject* panel, const DebugConsoleStyle& style) {
     Text* title = UiBuilder::LeftLabel(panel, "Title", style.titleFont, style.title, true);
     title->gameObject().Transform().SetAnchored({0, 0}, {style.margin, style.margin / 2},
-                                                {SwitchAreaWidth, style.headerHeight}, {0, 0});
+                                                {style.switchArea, style.headerHeight}, {0, 0});
     UiBuilder::Localize(title, "DebugLog");
     Button* close = UiBuilder::SymbolButton(panel, "Close", "\xC3\x97", Palette::Slate());
     close->gameObject().Transform().SetAnchored({1, 0}, {-style.margin, style.margin / 2},
@@ -103,29 +102,29 @@ void DebugConsoleBuilder::BuildHeader(GameObject* panel, const DebugConsoleStyle
 void DebugConsoleBuilder::BuildCheats(GameObject* panel, Cheat& cheat, const DebugConsoleStyle& style) {
     GameObject* row = panel->CreateChild("Cheats");
     UiBuilder::HangFromTop(row->Transform(), style.margin, style.margin, style.cheatsHeight);
-    row->Transform().anchoredPosition.y = style.margin / 2 + style.headerHeight + Gap;
+    row->Transform().anchoredPosition.y = style.margin / 2 + style.headerHeight + style.gap;
 
     Image* mode = UiBuilder::Panel(row, "CheatMode", Palette::Chip(), style.cheatsHeight / 2);
-    mode->gameObject().Transform().SetAnchored({0, 0.5f}, {0, 0}, {SwitchAreaWidth, style.cheatsHeight}, {0, 0.5f});
+    mode->gameObject().Transform().SetAnchored({0, 0.5f}, {0, 0}, {style.switchArea, style.cheatsHeight}, {0, 0.5f});
     Text* label = UiBuilder::LeftLabel(&mode->gameObject(), "Label", style.cheatsFont, Palette::Mist(), false);
-    label->gameObject().Transform().Stretch(32, 0, style.switchWidth + 40, 0);
+    label->gameObject().Transform().Stretch(style.labelLeft, 0, style.switchWidth + style.labelGap, 0);
     label->fit = TextFit::Shrink;
     UiBuilder::Localize(label, "DebugCheatMode");
     Toggle* toggle = SettingsPanelBuilder::BuildSwitch(&mode->gameObject());
     toggle->SetIsOnWithoutNotify(Settings::IsCheat());
     toggle->onValueChanged.AddListener(toggle, [](bool on) { Settings::IsCheat(on); });
 
-    const float buttonWidth = (ReferenceWidth - 4 * style.margin - SwitchAreaWidth - 2 * Gap) / 2;
-    Button* exp = CheatButton(row, "WorksExp", "DebugWorksExp", SwitchAreaWidth + Gap, buttonWidth, style);
+    const float buttonWidth = (ReferenceWidth - 4 * style.margin - style.switchArea - 2 * style.gap) / 2;
+    Button* exp = CheatButton(row, "WorksExp", "DebugWorksExp", style.switchArea + style.gap, buttonWidth, style);
     exp->onClick.AddListener(&cheat, [c = &cheat] { c->CheatWorksExp(); });
-    Button* req = CheatButton(row, "WorksReq", "DebugWorksReq", SwitchAreaWidth + 2 * Gap + buttonWidth,
+    Button* req = CheatButton(row, "WorksReq", "DebugWorksReq", style.switchArea + 2 * style.gap + buttonWidth,
                               buttonWidth, style);
     req->onClick.AddListener(&cheat, [c = &cheat] { c->CheatWorksReq(); });
 }
 
 void DebugConsoleBuilder::BuildLog(GameObject* panel, GameObject& root, const DebugConsoleStyle& style) {
     Image* well = UiBuilder::Panel(panel, "Log", Palette::Track(), style.corner / 2);
-    const float top = style.margin / 2 + style.headerHeight + 2 * Gap + style.cheatsHeight;
+    const float top = style.margin / 2 + style.headerHeight + 2 * style.gap + style.cheatsHeight;
     well->gameObject().Transform().Stretch(style.margin, top, style.margin, style.margin);
     UiBuilder::ScrollList(&well->gameObject(), "View", "Lines");
     root.GetComponent<LogConsole>()->list = well->gameObject().Find("View")->GetComponent<ScrollRect>();

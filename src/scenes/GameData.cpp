@@ -13,6 +13,15 @@
 #include "scenes/ItemFormStyle.h"
 #include "scenes/Palette.h"
 #include "scenes/PromoStyle.h"
+#include "scenes/AdScreenStyle.h"
+#include "scenes/CasinoEntryStyle.h"
+#include "scenes/RouletteStyle.h"
+#include "scenes/SlotStyle.h"
+#include "scenes/GameOverStyle.h"
+#include "scenes/SettingsStyle.h"
+#include "scenes/ArchiveStyle.h"
+#include "scenes/MenuCardStyle.h"
+#include "scenes/MenuStyle.h"
 #include "services/promo/PromoConfig.h"
 #include "services/push/PushNotificationConfig.h"
 #include "scenes/StoryStyle.h"
@@ -40,4 +49,13 @@ void GameData::LoadAll() {
     StoryStyle::Get();
     TutorBook::Load();
     TutorialStyle::Get();
+    MenuStyle::Get();
+    MenuCardStyle::Get();
+    ArchiveStyle::Get();
+    SettingsStyle::Get();
+    GameOverStyle::Get();
+    SlotStyle::Get();
+    RouletteStyle::Get();
+    CasinoEntryStyle::Get();
+    AdScreenStyle::Get();
 }

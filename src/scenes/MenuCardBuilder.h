@@ -14,9 +14,6 @@ class GameObject;
 // finished one (dates, epitaph), the pictures of what it owns, delete.
 class MenuCardBuilder {
 public:
-    static constexpr float Width = 980;
-    static constexpr float Height = 420;
-
     // `loading` is shown when the card's life is opened.
     static std::shared_ptr<const platform::Template> Template(
         platform::Weak<platform::GameObject> loading);

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/Mask.h"
 #include "platform/widgets/ScrollRect.h"
+#include "scenes/MenuStyle.h"
 #include "scenes/UiBuilder.h"
 #include "shell/LocalizatedText.h"
 #include "shell/LocalizationController.h"
@@ -11,6 +12,8 @@ using namespace platform;
 void MenuUi::Place(GameObject* object, float x, float y, float w, float h) {
     object->Transform().SetAnchored({0, 0}, {x, y}, {w, h}, {0, 0});
 }
+
+void MenuUi::Place(GameObject* object, Vec2 at, Vec2 size) { Place(object, at.x, at.y, size.x, size.y); }
 
 Text* MenuUi::LeftLabel(GameObject* parent, const std::string& name, float fontSize, Color color, bool bold,
                         float x, float y, float w, float h) {
@@ -42,7 +45,8 @@ Button* MenuUi::KeyButton(GameObject* parent, const std::string& name, const std
 }
 
 GameObject* MenuUi::Dimmer(GameObject* parent, const std::string& name, float opacity) {
-    Image* dim = UiBuilder::Panel(parent, name, Color{0.02f, 0.05f, 0.1f, opacity});
+    const Color usual = MenuStyle::Get().dimmer;
+    Image* dim = UiBuilder::Panel(parent, name, opacity > 0 ? usual.WithAlpha(opacity) : usual);
     dim->gameObject().Transform().Stretch();
     return &dim->gameObject();
 }

@@ -20,6 +20,7 @@ public:
 
     // Places an object at a rectangle of its parent given by top-left and size.
     static void Place(platform::GameObject* object, float x, float y, float w, float h);
+    static void Place(platform::GameObject* object, platform::Vec2 at, platform::Vec2 size);
     // An empty left-aligned label placed from the top-left.
     static platform::Text* LeftLabel(platform::GameObject* parent, const std::string& name, float fontSize,
                                      platform::Color color, bool bold, float x, float y, float w, float h);
@@ -33,9 +34,9 @@ public:
                                        const std::string& key, platform::Color background,
                                        platform::Color textColor = platform::Color::White(),
                                        float fontSize = 0);
-    // A full-screen layer that dims what lies below and takes its taps.
-    static platform::GameObject* Dimmer(platform::GameObject* parent, const std::string& name,
-                                        float opacity = 0.72f);
+    // A full-screen layer that dims what lies below and takes its taps; an
+    // opacity above 0 replaces the menu's usual one.
+    static platform::GameObject* Dimmer(platform::GameObject* parent, const std::string& name, float opacity = 0);
     // A clipped, scrolling view; returns its content, hung from the top and
     // as wide as the view.
     static platform::GameObject* ScrollList(platform::GameObject* parent, const std::string& name,

@@ -31,6 +31,7 @@ Palette Palette::Read() {
         {"casino", "red", &Palette::casinoRed},
         {"casino", "black", &Palette::casinoBlack},
         {"casino", "green", &Palette::casinoGreen},
+        {"cards", "veil", &Palette::veil},
                  });
     return p;
 }

@@ -30,6 +30,8 @@ struct Palette {
     platform::Color casinoRed;
     platform::Color casinoBlack;
     platform::Color casinoGreen;
+    // Under a modal card: it dims the screen and takes its taps.
+    platform::Color veil;
 
     // Loads once; a broken file throws a DataError naming it and the entry.
     static const Palette& Get();
@@ -46,4 +48,5 @@ struct Palette {
     static platform::Color Heart() { return Get().heart; }
     static platform::Color Sky() { return Get().sky; }
     static platform::Color Track() { return Get().track; }
+    static platform::Color Veil() { return Get().veil; }
 };

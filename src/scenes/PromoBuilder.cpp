@@ -15,13 +15,11 @@ using namespace platform;
 
 namespace {
 
-constexpr float Pad = 60;
-
 Text* CardText(GameObject* card, const std::string& name, float top, float height, float font, Color color,
                bool bold) {
     const PromoStyle& s = PromoStyle::Get();
     Text* text = UiBuilder::Label(card, name, "", font, color, bold);
-    text->gameObject().Transform().SetAnchored({0.5f, 0}, {0, top}, {s.cardSize.x - 2 * Pad, height}, {0.5f, 0});
+    text->gameObject().Transform().SetAnchored({0.5f, 0}, {0, top}, {s.cardSize.x - 2 * s.pad, height}, {0.5f, 0});
     text->fit = TextFit::Shrink;
     return text;
 }
@@ -47,12 +45,12 @@ void PromoBuilder::BuildPopup(GameObject* root, PromoController& promo) {
     GameObject* c = &card->gameObject();
 
     Image* logo = UiBuilder::Picture(c, "Logo", PromoConfig::Get().logo);
-    logo->gameObject().Transform().SetAnchored({0.5f, 0}, {0, Pad}, {s.logoSize, s.logoSize}, {0.5f, 0});
-    const float titleTop = Pad + s.logoSize + 30;
-    promo.titleText = CardText(c, "Title", titleTop, 90, s.titleFont, s.title, true);
-    const float textTop = titleTop + 100;
-    Text* before = CardText(c, "Before", textTop, 330, s.textFont, s.text, false);
-    Text* after = CardText(c, "After", textTop, 330, s.textFont, s.text, false);
+    logo->gameObject().Transform().SetAnchored({0.5f, 0}, {0, s.pad}, {s.logoSize, s.logoSize}, {0.5f, 0});
+    const float titleTop = s.pad + s.logoSize + s.titleGap;
+    promo.titleText = CardText(c, "Title", titleTop, s.titleHeight, s.titleFont, s.title, true);
+    const float textTop = titleTop + s.textGap;
+    Text* before = CardText(c, "Before", textTop, s.textHeight, s.textFont, s.text, false);
+    Text* after = CardText(c, "After", textTop, s.textHeight, s.textFont, s.text, false);
     before->valign = VAlign::Top;
     after->valign = VAlign::Top;
     promo.beforeText = before;
@@ -68,10 +66,11 @@ void PromoBuilder::BuildButtons(GameObject* card, PromoController& promo) {
     const PromoStyle& s = PromoStyle::Get();
     PromoController* owner = &promo;
     Button* go = UiBuilder::TextButton(card, "GoToStore", "", s.button);
-    go->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -(Pad + s.buttonSize.y + 30)}, s.buttonSize, {0.5f, 1});
+    go->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -(s.pad + s.buttonSize.y + s.buttonGap)}, s.buttonSize,
+                                             {0.5f, 1});
     go->onClick.AddListener(go, [owner] { owner->GoToStore(); });
     Button* close = UiBuilder::TextButton(card, "Close", "", s.close);
-    close->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -Pad}, s.buttonSize, {0.5f, 1});
+    close->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -s.pad}, s.buttonSize, {0.5f, 1});
     close->onClick.AddListener(close, [owner] { owner->ClickClose(); });
     for (Button* button : {go, close}) UiBuilder::ButtonLabel(button)->fontSize = s.buttonFont;
     promo.buttonText = UiBuilder::ButtonLabel(go);
@@ -95,13 +94,14 @@ void PromoBuilder::BuildBadge(GameObject* lifePage, PromoController& promo) {
     label->color = s.badgeText;
     label->fit = TextFit::Shrink;
     label->wrap = false;
-    label->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 10}, {s.badgeSize - 16, 40}, {0.5f, 0});
+    label->gameObject().Transform().SetAnchored({0.5f, 0}, {0, s.badgeLabelTop},
+                                                {s.badgeSize - 2 * s.badgeLabelSide, s.badgeLabelHeight}, {0.5f, 0});
     Image* pictures[2] = {};
     const std::string sprites[2] = {config.logo, s.badgeIcon};
     for (int i = 0; i < 2; ++i) {
         pictures[i] = UiBuilder::Picture(&badge->gameObject(), i == 0 ? "Logo" : "RewardIcon", sprites[i]);
-        pictures[i]->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -8}, {s.badgeLogo, s.badgeLogo},
-                                                          {0.5f, 1});
+        pictures[i]->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -s.badgeLogoBottom},
+                                                          {s.badgeLogo, s.badgeLogo}, {0.5f, 1});
         pictures[i]->raycastTarget = false;
     }
     view->label = label;

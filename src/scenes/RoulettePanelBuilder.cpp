@@ -12,6 +12,7 @@
 #include "platform/widgets/Text.h"
 #include "scenes/CasinoStyle.h"
 #include "scenes/MenuUi.h"
+#include "scenes/RouletteStyle.h"
 #include "scenes/UiBuilder.h"
 
 using namespace platform;
@@ -19,20 +20,6 @@ using S = CasinoStyle;
 
 namespace {
 
-constexpr float TableWidth = 1040;
-constexpr float TableHeight = 1440;
-constexpr float TableTop = 30;
-constexpr float WheelSize = 816;
-constexpr float WheelTop = 84;
-constexpr float NumberRadius = 298;
-constexpr float InfoTop = 900;
-constexpr float CellsTop = 1010;
-constexpr float CellHeight = 96;
-constexpr float CellGap = 10;
-constexpr float ChipsTop = 1250;
-constexpr float ChipSize = 146;
-constexpr float ChipRaise = 34;
-constexpr float Margin = 24;
 constexpr int PocketCount = RouletteWheel::Pockets;
 
 // Red and black cells, the zero green; the others on the felt.
@@ -51,18 +38,19 @@ Roulette* RoulettePanelBuilder::Build(GameObject* overlay) {
     root->SetActive(false);
     auto* roulette = root->AddComponent<Roulette>();
     ApplyTuning(*roulette);
+    const RouletteStyle& s = RouletteStyle::Get();
 
-    Image* field = UiBuilder::Panel(root, "Field", Color::FromHex("#06140C"));
+    Image* field = UiBuilder::Panel(root, "Field", s.field);
     field->gameObject().Transform().Stretch();
     field->gameObject().AddComponent<Button>()->targetGraphic = field;
     roulette->FieldGO = &field->gameObject();
 
     GameObject* table = field->gameObject().CreateChild("Table");
-    table->Transform().SetAnchored({0.5f, 0}, {0, TableTop}, {TableWidth, TableHeight}, {0.5f, 0});
-    S::Slab(table, "Rim", S::Wood(), 56);
-    S::Slab(table, "Felt", S::Felt(), 44, 12);
-    Text* status = S::Caption(table, "Status", roulette->keyBet, 46, Color::White());
-    MenuUi::Place(&status->gameObject(), 140, 20, TableWidth - 280, 64);
+    table->Transform().SetAnchored({0.5f, 0}, {0, s.tableTop}, s.tableSize, {0.5f, 0});
+    S::Slab(table, "Rim", S::Wood(), s.tableRimCorner);
+    S::Slab(table, "Felt", S::Felt(), s.tableFeltCorner, s.tableFeltInset);
+    Text* status = S::Caption(table, "Status", roulette->keyBet, s.statusFont, Color::White());
+    MenuUi::Place(&status->gameObject(), s.statusAt, {s.tableSize.x - 2 * s.statusAt.x, s.statusHeight});
     roulette->StatusText = status;
 
     BuildWheel(table, *roulette);
@@ -71,7 +59,8 @@ Roulette* RoulettePanelBuilder::Build(GameObject* overlay) {
     BuildChips(table, *roulette);
 
     Button* close = UiBuilder::SymbolButton(table, "Close", "×", S::DarkFelt(), S::Gold());
-    MenuUi::Place(&close->gameObject(), TableWidth - 24 - 100, 18, 100, 100);
+    MenuUi::Place(&close->gameObject(), s.tableSize.x - s.closeOffset.x - s.closeSize, s.closeOffset.y, s.closeSize,
+                  s.closeSize);
     close->onClick.AddListener(close, [roulette] { roulette->Close(); });
     field->gameObject().SetActive(false);
     root->SetActive(true);
@@ -89,15 +78,16 @@ void RoulettePanelBuilder::ApplyTuning(Roulette& roulette) {
     roulette.maxTCells = t.maxTCells;
     roulette.deepChips = t.deepChips;
     roulette.deepCells = t.deepCells;
-    roulette.numberRadius = NumberRadius;
+    roulette.numberRadius = RouletteStyle::Get().wheelNumberRadius;
 }
 
 // The wheel turns as one picture; its numbers ride round with it upright,
 // and the ball runs on a holder from the centre.
 void RoulettePanelBuilder::BuildWheel(GameObject* table, Roulette& roulette) {
+    const RouletteStyle& s = RouletteStyle::Get();
     GameObject* area = table->CreateChild("Wheel");
-    area->Transform().SetAnchored({0.5f, 0}, {0, WheelTop}, {WheelSize, WheelSize}, {0.5f, 0});
-    Image* wheel = UiBuilder::Picture(area, "Disc", "casino/wheel.svg");
+    area->Transform().SetAnchored({0.5f, 0}, {0, s.wheelTop}, {s.wheelSize, s.wheelSize}, {0.5f, 0});
+    Image* wheel = UiBuilder::Picture(area, "Disc", s.wheelPicture);
     wheel->raycastTarget = false;
     wheel->gameObject().Transform().Stretch();
     roulette.RouletteRotatePartRTs.emplace_back(&wheel->gameObject());
@@ -106,45 +96,51 @@ void RoulettePanelBuilder::BuildWheel(GameObject* table, Roulette& roulette) {
     for (int i = 0; i < PocketCount; ++i) {
         const int number = RouletteWheel::numbers[static_cast<std::size_t>(i)];
         Text* label = UiBuilder::Label(centre, "Number" + std::to_string(number), std::to_string(number),
-                                       26, Color::White(), true);
+                                       s.wheelNumberFont, Color::White(), true);
         label->wrap = false;
-        label->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {0, 0}, {48, 36});
+        label->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {0, 0}, s.wheelNumberSize);
         roulette.RouletteAntiRotatePartRTs.emplace_back(&label->gameObject());
     }
-    Image* ball = UiBuilder::Picture(centre, "Ball", "casino/ball.svg");
+    Image* ball = UiBuilder::Picture(centre, "Ball", s.ballPicture);
     ball->raycastTarget = false;
-    ball->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {0, 0}, {40, 40});
+    ball->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {0, 0}, {s.wheelBallSize, s.wheelBallSize});
     ball->gameObject().SetActive(false);
     roulette.Ball = &ball->gameObject();
 }
 
 void RoulettePanelBuilder::BuildInfo(GameObject* table, Roulette& roulette) {
+    const RouletteStyle& s = RouletteStyle::Get();
+    const float margin = s.tableMargin;
     struct Box {
         const char* name;
         const char* key;
-        float x, w;
+        Vec2 span;
         Weak<Text>* value;
     };
-    const Box boxes[] = {{"LastWin", "RouletteLastWin", Margin, 250, &roulette.LastReward},
-                         {"Sum", "CasinoTotalWon", Margin + 262, 300, &roulette.RouletteSum},
-                         {"Bonus", "CasinoBonusSpins", Margin + 574, 180, &roulette.RouletteBonus}};
+    const Box boxes[] = {{"LastWin", "RouletteLastWin", s.infoLastWin, &roulette.LastReward},
+                         {"Sum", "CasinoTotalWon", s.infoSum, &roulette.RouletteSum},
+                         {"Bonus", "CasinoBonusSpins", s.infoBonus, &roulette.RouletteBonus}};
+    const Vec2 inset = s.infoCaptionAt;
     for (const Box& box : boxes) {
-        Image* panel = S::Face(table, box.name, S::DarkFelt(), 20);
-        MenuUi::Place(&panel->gameObject(), box.x, InfoTop, box.w, 80);
-        Text* caption = S::Caption(&panel->gameObject(), "Caption", box.key, 24, S::Gold().WithAlpha(0.85f));
-        MenuUi::Place(&caption->gameObject(), 10, 4, box.w - 20, 30);
-        Text* value = UiBuilder::Label(&panel->gameObject(), "Value", "", 38, Color::White(), true);
+        const float w = box.span.y;
+        Image* panel = S::Face(table, box.name, S::DarkFelt(), s.infoCorner);
+        MenuUi::Place(&panel->gameObject(), margin + box.span.x, s.infoTop, w, s.infoHeight);
+        Text* caption = S::Caption(&panel->gameObject(), "Caption", box.key, s.infoCaptionFont,
+                                   S::Gold().WithAlpha(s.infoCaptionAlpha));
+        MenuUi::Place(&caption->gameObject(), inset, {w - 2 * inset.x, s.infoCaptionHeight});
+        Text* value = UiBuilder::Label(&panel->gameObject(), "Value", "", s.infoValueFont, Color::White(), true);
         value->wrap = false;
         value->fit = TextFit::Shrink;
-        MenuUi::Place(&value->gameObject(), 10, 32, box.w - 20, 46);
+        MenuUi::Place(&value->gameObject(), inset.x, s.infoValueTop, w - 2 * inset.x, s.infoValueHeight);
         *box.value = value;
     }
     Button* ad = UiBuilder::TextButton(table, "BonusAd", "", S::Green());
     Text* label = ad->gameObject().Find("Label")->GetComponent<Text>();
-    label->fontSize = 34;
+    label->fontSize = s.infoAdFont;
     label->fit = TextFit::Shrink;
     UiBuilder::Localize(label, "CasinoBonusAd");
-    MenuUi::Place(&ad->gameObject(), Margin + 766, InfoTop, TableWidth - 2 * Margin - 766, 80);
+    MenuUi::Place(&ad->gameObject(), margin + s.infoAdLeft, s.infoTop, s.tableSize.x - 2 * margin - s.infoAdLeft,
+                  s.infoHeight);
     Roulette* owner = &roulette;
     ad->onClick.AddListener(ad, [owner] { owner->ClickAd(); });
 }
@@ -152,6 +148,9 @@ void RoulettePanelBuilder::BuildInfo(GameObject* table, Roulette& roulette) {
 // The cells as the data lists them: the zero and the dozens on the first
 // row, the even-money bets on the second.
 void RoulettePanelBuilder::BuildCells(GameObject* table, Roulette& roulette) {
+    const RouletteStyle& s = RouletteStyle::Get();
+    const float margin = s.tableMargin;
+    const float gap = s.cellsGap;
     const auto& cells = CasinoTuning::Get().roulette.cells;
     const int count = static_cast<int>(cells.size());
     const int firstRow = std::min(count, 4);
@@ -160,29 +159,33 @@ void RoulettePanelBuilder::BuildCells(GameObject* table, Roulette& roulette) {
         const bool top = i < firstRow;
         const int inRow = top ? firstRow : count - firstRow;
         const int column = top ? i : i - firstRow;
-        const float width = (TableWidth - 2 * Margin - (inRow - 1) * CellGap) / inRow;
-        Image* face = UiBuilder::Panel(table, data.name, CellColour(data), 16);
-        MenuUi::Place(&face->gameObject(), Margin + column * (width + CellGap),
-                 CellsTop + (top ? 0 : CellHeight + CellGap), width, CellHeight);
+        const float width = (s.tableSize.x - 2 * margin - (inRow - 1) * gap) / inRow;
+        Image* face = UiBuilder::Panel(table, data.name, CellColour(data), s.cellsCorner);
+        MenuUi::Place(&face->gameObject(), margin + column * (width + gap),
+                      s.cellsTop + (top ? 0 : s.cellsHeight + gap), width, s.cellsHeight);
         auto* cell = face->gameObject().AddComponent<RouletteCell>();
         cell->xBet = data.xBet;
         cell->numbers = data.numbers;
-        Image* glow = S::Face(&face->gameObject(), "Glow", S::Gold().WithAlpha(0), 16);
+        Image* glow = S::Face(&face->gameObject(), "Glow", S::Gold().WithAlpha(0), s.cellsCorner);
         glow->gameObject().Transform().Stretch();
         cell->glow = glow;
-        Text* label = UiBuilder::Label(&face->gameObject(), "Label", data.label, 40, Color::White(), true);
+        Text* label = UiBuilder::Label(&face->gameObject(), "Label", data.label, s.cellsFont, Color::White(), true);
         label->wrap = false;
         label->fit = TextFit::Shrink;
         if (!data.key.empty()) UiBuilder::Localize(label, data.key);
-        label->gameObject().Transform().Stretch(8, 4, 8, 4);
-        Image* marker = UiBuilder::Picture(&face->gameObject(), "Marker", "casino/chip_0.svg");
+        const Vec2 inset = s.cellsLabelInset;
+        label->gameObject().Transform().Stretch(inset.x, inset.y, inset.x, inset.y);
+        Image* marker = UiBuilder::Picture(&face->gameObject(), "Marker", s.markerPicture);
         marker->raycastTarget = false;
         // A chip laid on the cell's top edge, clear of its label.
-        marker->gameObject().Transform().SetAnchored({1, 0}, {-6, 0}, {60, 60}, {1, 0.5f});
-        Text* markerText = UiBuilder::Label(&marker->gameObject(), "Value", "0", 24, Color::White(), true);
+        marker->gameObject().Transform().SetAnchored({1, 0}, {-s.cellsMarkerRight, 0},
+                                                     {s.cellsMarkerSize, s.cellsMarkerSize}, {1, 0.5f});
+        Text* markerText =
+            UiBuilder::Label(&marker->gameObject(), "Value", "0", s.cellsMarkerFont, Color::White(), true);
         markerText->wrap = false;
         markerText->fit = TextFit::Shrink;
-        markerText->gameObject().Transform().Stretch(8, 8, 8, 8);
+        const float pad = s.cellsMarkerInset;
+        markerText->gameObject().Transform().Stretch(pad, pad, pad, pad);
         marker->gameObject().SetActive(false);
         cell->marker = &marker->gameObject();
         cell->markerImage = marker;
@@ -195,24 +198,29 @@ void RoulettePanelBuilder::BuildCells(GameObject* table, Roulette& roulette) {
 }
 
 void RoulettePanelBuilder::BuildChips(GameObject* table, Roulette& roulette) {
+    const RouletteStyle& s = RouletteStyle::Get();
+    const float size = s.chipsSize;
+    const float raise = s.chipsRaise;
     const auto& tiers = CasinoTuning::Get().roulette.chipBets;
     const int count = tiers.empty() ? 0 : static_cast<int>(tiers[0].size());
     GameObject* row = table->CreateChild("Chips");
-    MenuUi::Place(row, Margin, ChipsTop, 760, ChipSize + ChipRaise);
-    const float step = count > 1 ? std::min(ChipSize + 14, (760 - ChipSize) / (count - 1)) : 0;
+    MenuUi::Place(row, s.tableMargin, s.chipsTop, s.chipsRowWidth, size + raise);
+    const float step =
+        count > 1 ? std::min(size + s.chipsSpacing, (s.chipsRowWidth - size) / static_cast<float>(count - 1)) : 0;
     for (int i = 0; i < count; ++i) {
         GameObject* holder = row->CreateChild("Chip" + std::to_string(i));
-        holder->Transform().SetAnchored({0, 0}, {i * step, ChipRaise}, {ChipSize, ChipSize}, {0, 0});
+        holder->Transform().SetAnchored({0, 0}, {static_cast<float>(i) * step, raise}, {size, size}, {0, 0});
         auto* chip = holder->AddComponent<Chip>();
-        chip->lowY = ChipRaise;
+        chip->lowY = raise;
         chip->highY = 0;
         Image* face = UiBuilder::Picture(holder, "Face", "casino/chip_" + std::to_string(i % 8) + ".svg");
         face->gameObject().Transform().Stretch();
         chip->image = face;
-        Text* value = UiBuilder::Label(holder, "Value", "", 34, Color::White(), true);
+        Text* value = UiBuilder::Label(holder, "Value", "", s.chipsFont, Color::White(), true);
         value->wrap = false;
         value->fit = TextFit::Shrink;
-        value->gameObject().Transform().Stretch(30, 30, 30, 30);
+        const float pad = s.chipsValueInset;
+        value->gameObject().Transform().Stretch(pad, pad, pad, pad);
         chip->valueText = value;
         auto* button = holder->AddComponent<Button>();
         button->targetGraphic = face;
@@ -224,7 +232,8 @@ void RoulettePanelBuilder::BuildChips(GameObject* table, Roulette& roulette) {
     startLabel->wrap = false;
     startLabel->fit = TextFit::Shrink;
     UiBuilder::Localize(startLabel, "RouletteStart");
-    MenuUi::Place(&start->gameObject(), TableWidth - Margin - 220, ChipsTop + 10, 220, ChipSize);
+    MenuUi::Place(&start->gameObject(), s.tableSize.x - s.tableMargin - s.chipsStartWidth,
+                  s.chipsTop + s.chipsStartDrop, s.chipsStartWidth, size);
     Roulette* owner = &roulette;
     start->onClick.AddListener(start, [owner] { owner->StartRotate(); });
     start->interactable = false;

@@ -6,6 +6,7 @@
 #include "platform/widgets/Text.h"
 #include "platform/widgets/Toggle.h"
 #include "scenes/Palette.h"
+#include "scenes/SettingsStyle.h"
 #include "scenes/UiBuilder.h"
 #include "shell/LocalizatedText.h"
 #include "shell/LocalizationController.h"
@@ -16,20 +17,6 @@ using namespace platform;
 
 namespace {
 
-constexpr Vec2 CardSize{900, 1330};
-constexpr float CardCorner = 56;
-constexpr float RowWidth = 780;
-constexpr float RowHeight = 130;
-constexpr float RowsTop = 200;
-constexpr float RowStep = 150;
-constexpr Vec2 SwitchSize{190, 100};
-constexpr float KnobInset = 12;
-constexpr Vec2 ConfirmSize{840, 780};
-constexpr float SmallButtonFont = 48;
-const Color Veil{0, 0, 0, 0.62f};
-const Color SwitchOff = Color::FromHex("#0A1622");
-const Color Knob = Color::FromHex("#F4F7FA");
-
 Button* KeyedButton(GameObject* parent, const std::string& name, const std::string& key,
                     Color face) {
     Button* button = UiBuilder::TextButton(parent, name, "", face);
@@ -39,16 +26,17 @@ Button* KeyedButton(GameObject* parent, const std::string& name, const std::stri
 
 // A veil that takes every tap under it, for cards over the screen.
 GameObject* VeilOver(GameObject* parent, const std::string& name) {
-    Image* veil = UiBuilder::Panel(parent, name, Veil);
+    Image* veil = UiBuilder::Panel(parent, name, Palette::Veil());
     veil->gameObject().Transform().Stretch();
     veil->gameObject().SetActive(false);
     return &veil->gameObject();
 }
 
 void Knobbed(GameObject* track, float anchorX) {
-    const float d = SwitchSize.y - 2 * KnobInset;
-    Image* knob = UiBuilder::Panel(track, "Knob", Knob, d / 2);
-    const float x = anchorX == 0 ? KnobInset : -KnobInset;
+    const SettingsStyle& s = SettingsStyle::Get();
+    const float d = s.switchSize.y - 2 * s.knobInset;
+    Image* knob = UiBuilder::Panel(track, "Knob", s.knob, d / 2);
+    const float x = anchorX == 0 ? s.knobInset : -s.knobInset;
     knob->gameObject().Transform().SetAnchored({anchorX, 0.5f}, {x, 0}, {d, d}, {anchorX, 0.5f});
 }
 
@@ -84,38 +72,37 @@ Button* SettingsPanelBuilder::OpenButton(GameObject* parent, bool calledFromMenu
 }
 
 void SettingsPanelBuilder::BuildCard(GameObject* panel, Settings& settings) {
-    Image* card = UiBuilder::Panel(panel, "Card", Palette::Night(), CardCorner);
+    const SettingsStyle& s = SettingsStyle::Get();
+    Image* card = UiBuilder::Panel(panel, "Card", Palette::Night(), s.cardCorner);
     GameObject* face = &card->gameObject();
-    face->Transform().SetAnchored({0.5f, 0.5f}, {0, 0}, CardSize);
+    face->Transform().SetAnchored({0.5f, 0.5f}, {0, 0}, s.cardSize);
 
-    Text* title = UiBuilder::Label(face, "Title", "", 72, Palette::Gold(), true);
-    title->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 60}, {CardSize.x - 300, 110},
-                                                {0.5f, 0});
+    Text* title = UiBuilder::Label(face, "Title", "", s.titleFont, Palette::Gold(), true);
+    title->gameObject().Transform().SetAnchored({0.5f, 0}, {0, s.titleTop}, s.titleSize, {0.5f, 0});
     UiBuilder::Localize(title, "Settings");
 
     Button* close = UiBuilder::TextButton(face, "Close", "\xC3\x97", Palette::Slate());
-    close->gameObject().Transform().SetAnchored({1, 0}, {-40, 40}, {130, 130}, {1, 0});
-    UiBuilder::ButtonLabel(close)->fontSize = 80;
+    close->gameObject().Transform().SetAnchored({1, 0}, {-s.closeOffset.x, s.closeOffset.y}, {s.closeSize, s.closeSize},
+                                                {1, 0});
+    UiBuilder::ButtonLabel(close)->fontSize = s.closeFont;
     close->onClick.AddListener(&settings, [s = &settings] { s->ClickBack(); });
 
     GameObject* list = face->CreateChild("Rows");
     list->Transform().Stretch();
-    Toggle* sound = BuildSwitchRow(list, "Sound", "SettingsSound", RowsTop);
-    Toggle* music = BuildSwitchRow(list, "Music", "SettingsMusic", RowsTop + RowStep);
-    Toggle* notification =
-        BuildSwitchRow(list, "Notification", "SettingsNotifications", RowsTop + 2 * RowStep);
+    Toggle* sound = BuildSwitchRow(list, "Sound", "SettingsSound", s.rowsTop);
+    Toggle* music = BuildSwitchRow(list, "Music", "SettingsMusic", s.rowsTop + s.rowStep);
+    Toggle* notification = BuildSwitchRow(list, "Notification", "SettingsNotifications", s.rowsTop + 2 * s.rowStep);
     settings.SoundToggle = sound;
     settings.MusicToggle = music;
     settings.NotificationToggle = notification;
-    Toggle* analytics =
-        BuildSwitchRow(list, "Analytics", "SettingsAnalytics", RowsTop + 3 * RowStep);
+    Toggle* analytics = BuildSwitchRow(list, "Analytics", "SettingsAnalytics", s.rowsTop + 3 * s.rowStep);
     settings.AnalyticsToggle = analytics;
     analytics->onValueChanged.AddListener(&settings, [s = &settings](bool) { s->OnClickAnalytics(); });
     sound->onValueChanged.AddListener(&settings, [s = &settings](bool) { s->OnClickSound(); });
     music->onValueChanged.AddListener(&settings, [s = &settings](bool) { s->OnClickMusic(); });
     notification->onValueChanged.AddListener(&settings,
                                              [s = &settings](bool) { s->OnClickNotification(); });
-    BuildLanguageRow(list, settings, RowsTop + 4 * RowStep);
+    BuildLanguageRow(list, settings, s.rowsTop + 4 * s.rowStep);
 
     GameObject* menuType = BuildVariant(face, "MenuType", "SettingsErase", Palette::Heart());
     settings.MenuTypeGO = menuType;
@@ -129,12 +116,12 @@ void SettingsPanelBuilder::BuildCard(GameObject* panel, Settings& settings) {
 
 Toggle* SettingsPanelBuilder::BuildSwitchRow(GameObject* list, const std::string& name,
                                             const std::string& key, float top) {
-    Image* row = UiBuilder::Panel(list, name, Palette::Chip(), 32);
-    row->gameObject().Transform().SetAnchored({0.5f, 0}, {0, top}, {RowWidth, RowHeight},
-                                              {0.5f, 0});
-    Text* label = UiBuilder::Label(&row->gameObject(), "Label", "", 54, Palette::Mist());
+    const SettingsStyle& s = SettingsStyle::Get();
+    Image* row = UiBuilder::Panel(list, name, Palette::Chip(), s.rowCorner);
+    row->gameObject().Transform().SetAnchored({0.5f, 0}, {0, top}, {s.rowWidth, s.rowHeight}, {0.5f, 0});
+    Text* label = UiBuilder::Label(&row->gameObject(), "Label", "", s.rowFont, Palette::Mist());
     label->align = HAlign::Left;
-    label->gameObject().Transform().Stretch(44, 0, SwitchSize.x + 60, 0);
+    label->gameObject().Transform().Stretch(s.labelLeft, 0, s.switchSize.x + s.labelGap, 0);
     UiBuilder::Localize(label, key);
     return BuildSwitch(&row->gameObject());
 }
@@ -142,10 +129,11 @@ Toggle* SettingsPanelBuilder::BuildSwitchRow(GameObject* list, const std::string
 // A pill with a knob: the lit face with the knob on the right is the check
 // mark, shown while the switch is on.
 Toggle* SettingsPanelBuilder::BuildSwitch(GameObject* row) {
-    Image* track = UiBuilder::Panel(row, "Switch", SwitchOff, SwitchSize.y / 2);
-    track->gameObject().Transform().SetAnchored({1, 0.5f}, {-30, 0}, SwitchSize, {1, 0.5f});
+    const SettingsStyle& s = SettingsStyle::Get();
+    Image* track = UiBuilder::Panel(row, "Switch", Palette::Track(), s.switchSize.y / 2);
+    track->gameObject().Transform().SetAnchored({1, 0.5f}, {-s.switchRight, 0}, s.switchSize, {1, 0.5f});
     Knobbed(&track->gameObject(), 0);
-    Image* on = UiBuilder::Panel(&track->gameObject(), "On", Palette::Mint(), SwitchSize.y / 2);
+    Image* on = UiBuilder::Panel(&track->gameObject(), "On", Palette::Mint(), s.switchSize.y / 2);
     on->gameObject().Transform().Stretch();
     on->raycastTarget = false;
     Knobbed(&on->gameObject(), 1);
@@ -157,27 +145,28 @@ Toggle* SettingsPanelBuilder::BuildSwitch(GameObject* row) {
 
 // Two buttons, each language named in itself; the chosen one is lit.
 void SettingsPanelBuilder::BuildLanguageRow(GameObject* list, Settings& settings, float top) {
-    Image* row = UiBuilder::Panel(list, "Language", Palette::Chip(), 32);
+    const SettingsStyle& s = SettingsStyle::Get();
+    Image* row = UiBuilder::Panel(list, "Language", Palette::Chip(), s.rowCorner);
     GameObject* face = &row->gameObject();
-    face->Transform().SetAnchored({0.5f, 0}, {0, top}, {RowWidth, 2 * RowHeight}, {0.5f, 0});
-    Text* label = UiBuilder::Label(face, "Label", "", 54, Palette::Mist());
+    face->Transform().SetAnchored({0.5f, 0}, {0, top}, {s.rowWidth, 2 * s.rowHeight}, {0.5f, 0});
+    Text* label = UiBuilder::Label(face, "Label", "", s.rowFont, Palette::Mist());
     label->align = HAlign::Left;
-    label->gameObject().Transform().SetAnchored({0, 0}, {44, 10}, {RowWidth - 88, 110}, {0, 0});
+    label->gameObject().Transform().SetAnchored({0, 0}, {s.labelLeft, s.languageLabelTop},
+                                                {s.rowWidth - 2 * s.labelLeft, s.languageLabelHeight}, {0, 0});
     UiBuilder::Localize(label, "SettingsLanguage");
 
     struct Choice {
         const char* name;
         const char* key;
         Language language;
-        float x;
+        float side;
     };
-    const Choice choices[] = {{"English", "LanguageEn", Language::en, -180},
-                              {"Russian", "LanguageRu", Language::ru, 180}};
+    const Choice choices[] = {{"English", "LanguageEn", Language::en, -1}, {"Russian", "LanguageRu", Language::ru, 1}};
     for (const Choice& choice : choices) {
         Button* button = KeyedButton(face, choice.name, choice.key, Palette::Slate());
-        button->gameObject().Transform().SetAnchored({0.5f, 1}, {choice.x, -24}, {330, 110},
-                                                     {0.5f, 1});
-        UiBuilder::ButtonLabel(button)->fontSize = SmallButtonFont;
+        button->gameObject().Transform().SetAnchored({0.5f, 1}, {choice.side * s.choiceOffset, -s.choiceBottom},
+                                                     s.choiceSize, {0.5f, 1});
+        UiBuilder::ButtonLabel(button)->fontSize = s.smallButtonFont;
         const Language language = choice.language;
         button->onClick.AddListener(&settings,
                                     [s = &settings, language] { s->ClickLanguage(language); });
@@ -194,37 +183,45 @@ void SettingsPanelBuilder::BuildLanguageRow(GameObject* list, Settings& settings
 // The panel's part that differs between the menu and a life: one wide button.
 GameObject* SettingsPanelBuilder::BuildVariant(GameObject* card, const std::string& name,
                                                const std::string& key, Color face) {
+    const SettingsStyle& s = SettingsStyle::Get();
     GameObject* variant = card->CreateChild(name);
-    variant->Transform().SetAnchored({0.5f, 1}, {0, -60}, {RowWidth, 150}, {0.5f, 1});
+    variant->Transform().SetAnchored({0.5f, 1}, {0, -s.wideButtonBottom}, {s.rowWidth, s.wideButtonHeight}, {0.5f, 1});
     Button* action = KeyedButton(variant, "Action", key, face);
     action->gameObject().Transform().Stretch();
-    UiBuilder::ButtonLabel(action)->fontSize = 50;
+    UiBuilder::ButtonLabel(action)->fontSize = s.wideButtonFont;
     variant->SetActive(false);
     return variant;
 }
 
 void SettingsPanelBuilder::BuildConfirmErase(GameObject* panel, Settings& settings) {
+    const SettingsStyle& s = SettingsStyle::Get();
     GameObject* veil = VeilOver(panel, "ConfirmErase");
     settings.ConfirmEraseGO = veil;
-    Image* card = UiBuilder::Panel(veil, "Card", Palette::Night(), CardCorner);
+    Image* card = UiBuilder::Panel(veil, "Card", Palette::Night(), s.cardCorner);
     GameObject* face = &card->gameObject();
-    face->Transform().SetAnchored({0.5f, 0.5f}, {0, 0}, ConfirmSize);
+    face->Transform().SetAnchored({0.5f, 0.5f}, {0, 0}, s.confirmSize);
 
-    Text* title = UiBuilder::Label(face, "Title", "", 58, Palette::Heart(), true);
-    title->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 40}, {ConfirmSize.x - 80, 160},
-                                                {0.5f, 0});
+    Text* title = UiBuilder::Label(face, "Title", "", s.confirmTitleFont, Palette::Heart(), true);
+    title->gameObject().Transform().SetAnchored({0.5f, 0}, {0, s.confirmTitleTop}, s.confirmTitleSize, {0.5f, 0});
     UiBuilder::Localize(title, "EraseTitle");
-    Text* body = UiBuilder::Label(face, "Text", "", 46, Palette::Mist());
-    body->lineSpacing = 1.1f;
-    body->gameObject().Transform().Stretch(60, 220, 60, 210);
+    Text* body = UiBuilder::Label(face, "Text", "", s.confirmTextFont, Palette::Mist());
+    body->lineSpacing = s.confirmLineSpacing;
+    body->gameObject().Transform().Stretch(s.confirmTextSide, s.confirmTextTop, s.confirmTextSide, s.confirmTextBottom);
     UiBuilder::Localize(body, "EraseText");
 
-    Button* no = KeyedButton(face, "Keep", "EraseNo", Palette::Slate());
-    no->gameObject().Transform().SetAnchored({0.5f, 1}, {-190, -50}, {350, 130}, {0.5f, 1});
-    UiBuilder::ButtonLabel(no)->fontSize = SmallButtonFont;
-    no->onClick.AddListener(&settings, [s = &settings] { s->ClickFBCancel(); });
-    Button* yes = KeyedButton(face, "Erase", "EraseYes", Palette::Heart());
-    yes->gameObject().Transform().SetAnchored({0.5f, 1}, {190, -50}, {350, 130}, {0.5f, 1});
-    UiBuilder::ButtonLabel(yes)->fontSize = SmallButtonFont;
-    yes->onClick.AddListener(&settings, [s = &settings] { s->ClickFBConfirm(); });
+    const struct {
+        const char* name;
+        const char* key;
+        Color face;
+        float side;
+        void (Settings::*click)();
+    } answers[] = {{"Keep", "EraseNo", Palette::Slate(), -1, &Settings::ClickFBCancel},
+                   {"Erase", "EraseYes", Palette::Heart(), 1, &Settings::ClickFBConfirm}};
+    for (const auto& answer : answers) {
+        Button* button = KeyedButton(face, answer.name, answer.key, answer.face);
+        button->gameObject().Transform().SetAnchored(
+            {0.5f, 1}, {answer.side * s.confirmButtonOffset, -s.confirmButtonBottom}, s.confirmButtonSize, {0.5f, 1});
+        UiBuilder::ButtonLabel(button)->fontSize = s.smallButtonFont;
+        button->onClick.AddListener(&settings, [owner = &settings, click = answer.click] { (owner->*click)(); });
+    }
 }

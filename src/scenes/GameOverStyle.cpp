@@ -1,0 +1,90 @@
+#include "scenes/GameOverStyle.h"
+
+#include "platform/data/StyleFile.h"
+
+GameOverStyle GameOverStyle::Read() {
+    const platform::StyleFile file("ui/game_over.json", "game over");
+    using S = GameOverStyle;
+    GameOverStyle s;
+    file.Fill(s, {
+                     {"card", "size", &S::cardSize},
+                     {"card", "corner", &S::cardCorner},
+                     {"card", "drop", &S::cardDrop},
+                     {"card", "titleFont", &S::cardTitleFont},
+                     {"card", "titleTop", &S::cardTitleTop},
+                     {"card", "titleSize", &S::cardTitleSize},
+                     {"card", "textFont", &S::cardTextFont},
+                     {"card", "lineSpacing", &S::cardLineSpacing},
+                     {"card", "textSide", &S::cardTextSide},
+                     {"card", "textTop", &S::cardTextTop},
+                     {"card", "textBottom", &S::cardTextBottom},
+                     {"card", "okBottom", &S::cardOkBottom},
+                     {"card", "okSize", &S::cardOkSize},
+                     {"icon", "size", &S::iconSize},
+                     {"icon", "ring", &S::iconRing},
+                     {"icon", "glyphFont", &S::iconGlyphFont},
+                     {"screen", "width", &S::screenWidth},
+                     {"screen", "titleFont", &S::screenTitleFont},
+                     {"screen", "titleHeight", &S::screenTitleHeight},
+                     {"revival", "titleTop", &S::revivalTitleTop},
+                     {"revival", "adTop", &S::revivalAdTop},
+                     {"revival", "adHeight", &S::revivalAdHeight},
+                     {"revival", "adGainsTop", &S::revivalAdGainsTop},
+                     {"revival", "premiumTop", &S::revivalPremiumTop},
+                     {"revival", "premiumHeight", &S::revivalPremiumHeight},
+                     {"revival", "premiumGainsTop", &S::revivalPremiumGainsTop},
+                     {"revival", "quickTop", &S::revivalQuickTop},
+                     {"revival", "quickHeight", &S::revivalQuickHeight},
+                     {"revival", "exitsTop", &S::revivalExitsTop},
+                     {"revival", "exitHeight", &S::revivalExitHeight},
+                     {"revival", "exitFont", &S::revivalExitFont},
+                     {"revival", "exitGap", &S::revivalExitGap},
+                     {"offer", "corner", &S::offerCorner},
+                     {"offer", "textFont", &S::offerTextFont},
+                     {"offer", "textTop", &S::offerTextTop},
+                     {"offer", "textSize", &S::offerTextSize},
+                     {"offer", "buttonBottom", &S::offerButtonBottom},
+                     {"offer", "buttonSize", &S::offerButtonSize},
+                     {"offer", "adLabelLeft", &S::offerAdLabelLeft},
+                     {"offer", "adLabelRight", &S::offerAdLabelRight},
+                     {"offer", "adLabelPad", &S::offerAdLabelPad},
+                     {"offer", "adIconLeft", &S::offerAdIconLeft},
+                     {"offer", "adIconSize", &S::offerAdIconSize},
+                     {"gains", "width", &S::gainsWidth},
+                     {"gains", "height", &S::gainsHeight},
+                     {"gains", "iconSize", &S::gainsIconSize},
+                     {"gains", "font", &S::gainsFont},
+                     {"gains", "valueLeft", &S::gainsValueLeft},
+                     {"gains", "statWidth", &S::gainsStatWidth},
+                     {"gains", "moodLeft", &S::gainsMoodLeft},
+                     {"gains", "moneyLeft", &S::gainsMoneyLeft},
+                     {"gains", "moneyWidth", &S::gainsMoneyWidth},
+                     {"progress", "top", &S::progressTop},
+                     {"progress", "left", &S::progressLeft},
+                     {"progress", "width", &S::progressWidth},
+                     {"progress", "height", &S::progressHeight},
+                     {"progress", "cut", &S::progressCut},
+                     {"progress", "countFont", &S::progressCountFont},
+                     {"progress", "countRise", &S::progressCountRise},
+                     {"progress", "countSize", &S::progressCountSize},
+                     {"oldAge", "portraitTop", &S::oldAgePortraitTop},
+                     {"oldAge", "portraitSize", &S::oldAgePortraitSize},
+                     {"oldAge", "portraitInset", &S::oldAgePortraitInset},
+                     {"oldAge", "titleTop", &S::oldAgeTitleTop},
+                     {"oldAge", "textFont", &S::oldAgeTextFont},
+                     {"oldAge", "lineSpacing", &S::oldAgeLineSpacing},
+                     {"oldAge", "textTop", &S::oldAgeTextTop},
+                     {"oldAge", "textSize", &S::oldAgeTextSize},
+                     {"oldAge", "exitFont", &S::oldAgeExitFont},
+                     {"oldAge", "exitWidth", &S::oldAgeExitWidth},
+                     {"oldAge", "epitaphTop", &S::oldAgeEpitaphTop},
+                     {"oldAge", "menuTop", &S::oldAgeMenuTop},
+                     {"colors", "screen", &S::screenColour},
+                 });
+    return s;
+}
+
+const GameOverStyle& GameOverStyle::Get() {
+    static const GameOverStyle style = Read();
+    return style;
+}
