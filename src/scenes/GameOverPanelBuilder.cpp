@@ -179,6 +179,8 @@ GameOverPanelBuilder::Offer GameOverPanelBuilder::BuildOffer(GameObject* content
 
     Text* text = UiBuilder::Label(panel, "Text", "", s.offerTextFont, Palette::Mist());
     text->lineSpacing = s.cardLineSpacing;
+    // The offer's words run to four lines in some languages and shapes.
+    text->fit = platform::TextFit::Shrink;
     text->gameObject().Transform().SetAnchored({0.5f, 0}, {0, s.offerTextTop}, s.offerTextSize, {0.5f, 0});
     Localize(text, textKey);
 
@@ -192,6 +194,10 @@ GameOverPanelBuilder::Offer GameOverPanelBuilder::BuildOffer(GameObject* content
 
     Button* button = UiBuilder::TextButton(panel, "Button", "", Palette::Mint());
     button->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -s.offerButtonBottom}, s.offerButtonSize, {0.5f, 1});
+    // One line, smaller where the words are long (Russian).
+    Text* label = UiBuilder::ButtonLabel(button);
+    label->wrap = false;
+    label->fit = platform::TextFit::Shrink;
     return {panel, money, button};
 }
 

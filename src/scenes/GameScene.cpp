@@ -80,17 +80,19 @@ void GameScene::Build(Scene& scene) {
         PhrasesBuilder::BuildPhraze(canvas->Find("GameScreen/SubTabs/SubTabQuick/Content"));
     GameObject* tutorialDim = TutorialBuilder::BuildDim(canvas);
     MessagePanelBuilder::Build(canvas);
+    ProgressionBuilder::Build(canvas);
+    PromoBuilder::Build(canvas, canvas->Find("GameScreen/Pages/PageTabLife"));
+    Initializer::Ensure();
+    TutorialBuilder::Build(canvas, tutorialDim);
+    // The end of a life comes over a tutorial step, so its buttons take taps
+    // (a life can die while a step waits); the notices come over both.
     GameOver* gameOver = GameOverPanelBuilder::Build(canvas);
     gameOver->healthMoodSwitcher = QuickPanelBuilder::Build(GameOverPanelBuilder::QuickSlot(*gameOver));
     if (GameObject* revivalAd = gameOver->FieldGO->Find("Content/AdOffer/Button")) {
         ads->RegisterDisableIfNoAds(revivalAd->GetComponent<Button>());
     }
-    ProgressionBuilder::Build(canvas);
     AdScreenBuilder::BuildNoAdsNotice(canvas, *ads);
     BuildSaveFail(canvas);
-    PromoBuilder::Build(canvas, canvas->Find("GameScreen/Pages/PageTabLife"));
-    Initializer::Ensure();
-    TutorialBuilder::Build(canvas, tutorialDim);
     SettingsPanelBuilder::Build(scene);
     SceneVeilBuilder::Build(scene);
     DebugConsoleBuilder::Build(scene);

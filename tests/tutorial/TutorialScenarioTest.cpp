@@ -10,6 +10,7 @@
 #include "economy/ItemType.h"
 #include "economy/ItemsController.h"
 #include "economy/Study.h"
+#include "end_of_life/GameOver.h"
 #include "minigames/SlotController.h"
 #include "phone/MessageController.h"
 #include "phone/MobileController.h"
@@ -170,6 +171,29 @@ TEST_F(TutorialScenarioTest, DuringAStepTheBackKeyOtherMessagesAndPhoneEventsWai
     Settle();
     ASSERT_FALSE(TutorController::IsTutorialNow());
     EXPECT_FALSE(BackLeavesAListOpen()) << "without a step the back key works";
+}
+
+// A step can wait for as long as the player leaves it; the end of the life
+// that comes meanwhile takes taps over it, and the step is there after a revival.
+TEST_F(TutorialScenarioTest, ALifeThatEndsDuringAStepCanStillBeAnswered) {
+    Open();
+    Settle();
+    ASSERT_EQ(Step(), "Hello");
+    Player::Mood(20);
+    Settle();
+    Hand::Tap("#Canvas/GameOver/WarningPanel/Card/Ok");
+    Player::Mood(0);
+    Settle();
+    Hand::Tap("What now?");
+    Settle();
+    ASSERT_TRUE(platform::IsShown(GameOver::Instance()->FieldGO));
+    Hand::Tap("Revive now");
+    Frames(240);  // the revival screen fades out
+    EXPECT_FLOAT_EQ(Player::Mood(), 100);
+    EXPECT_EQ(Step(), "Hello");
+    Tap(Tutor().TargetPath());
+    Settle();
+    EXPECT_EQ(Tutor().LineKey(), "TutorHello2") << "the step goes on where it was";
 }
 
 TEST_F(TutorialScenarioTest, ATapOutsideTheHoleDoesNothingAndTheControlUnderItWorks) {
