@@ -14,12 +14,13 @@
 #include "scenes/PromoStyle.h"
 #include "scenes/StoryStyle.h"
 #include "scenes/TutorialStyle.h"
+#include "scenes/WorkRowStyle.h"
 
 namespace {
 
 const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json", "ui/debug_console.json",
                            "ui/story.json",       "ui/palette.json",    "ui/tutorial.json",
-                           "ui/promo.json",       "art/registry.json",  "services.sample.json"};
+                           "ui/promo.json",       "ui/work_rows.json", "art/registry.json",  "services.sample.json"};
 
 void Read(const std::filesystem::path& file) {
     const auto name = file.filename();
@@ -37,6 +38,8 @@ void Read(const std::filesystem::path& file) {
         TutorialStyle::Read();
     } else if (name == "promo.json") {
         PromoStyle::Read();
+    } else if (name == "work_rows.json") {
+        WorkRowStyle::Read();
     } else if (name == "registry.json") {
         ArtController::LoadRegistry(file);
     } else {

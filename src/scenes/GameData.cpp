@@ -18,6 +18,7 @@
 #include "scenes/StoryStyle.h"
 #include "shell/LocalizationController.h"
 #include "scenes/TutorialStyle.h"
+#include "scenes/WorkRowStyle.h"
 #include "tutorial/TutorBook.h"
 
 void GameData::LoadAll() {
@@ -40,4 +41,5 @@ void GameData::LoadAll() {
     StoryStyle::Get();
     TutorBook::Load();
     TutorialStyle::Get();
+    WorkRowStyle::Get();
 }

@@ -15,6 +15,8 @@ struct Palette {
     platform::Color heart;
     platform::Color sky;
     platform::Color track;
+    // A tapped row's tint.
+    platform::Color pressed;
     platform::Color menuCard;
     platform::Color menuCream;
     platform::Color menuInk;
@@ -46,4 +48,5 @@ struct Palette {
     static platform::Color Heart() { return Get().heart; }
     static platform::Color Sky() { return Get().sky; }
     static platform::Color Track() { return Get().track; }
+    static platform::Color Pressed() { return Get().pressed; }
 };
