@@ -14,13 +14,14 @@
 #include "scenes/PromoStyle.h"
 #include "scenes/StoryStyle.h"
 #include "scenes/TutorialStyle.h"
+#include "scenes/QuickPanelStyle.h"
 #include "scenes/WorkRowStyle.h"
 
 namespace {
 
 const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json", "ui/debug_console.json",
                            "ui/story.json",       "ui/palette.json",    "ui/tutorial.json",
-                           "ui/promo.json",       "ui/work_rows.json", "art/registry.json",  "services.sample.json"};
+                           "ui/promo.json",       "ui/work_rows.json", "ui/quick_panel.json", "art/registry.json",  "services.sample.json"};
 
 void Read(const std::filesystem::path& file) {
     const auto name = file.filename();
@@ -40,6 +41,8 @@ void Read(const std::filesystem::path& file) {
         PromoStyle::Read();
     } else if (name == "work_rows.json") {
         WorkRowStyle::Read();
+    } else if (name == "quick_panel.json") {
+        QuickPanelStyle::Read();
     } else if (name == "registry.json") {
         ArtController::LoadRegistry(file);
     } else {

@@ -18,6 +18,7 @@
 #include "scenes/StoryStyle.h"
 #include "shell/LocalizationController.h"
 #include "scenes/TutorialStyle.h"
+#include "scenes/QuickPanelStyle.h"
 #include "scenes/WorkRowStyle.h"
 #include "tutorial/TutorBook.h"
 
@@ -41,5 +42,6 @@ void GameData::LoadAll() {
     StoryStyle::Get();
     TutorBook::Load();
     TutorialStyle::Get();
+    QuickPanelStyle::Get();
     WorkRowStyle::Get();
 }
