@@ -8,20 +8,22 @@
 #include "persistence/ArtController.h"
 #include "platform/services/ServicesConfig.h"
 #include "scenes/DebugConsoleStyle.h"
+#include "scenes/FinancesStyle.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
 #include "scenes/Palette.h"
 #include "scenes/PromoStyle.h"
+#include "scenes/QuickPanelStyle.h"
 #include "scenes/StoryStyle.h"
 #include "scenes/TutorialStyle.h"
-#include "scenes/QuickPanelStyle.h"
 #include "scenes/WorkRowStyle.h"
 
 namespace {
 
 const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json", "ui/debug_console.json",
                            "ui/story.json",       "ui/palette.json",    "ui/tutorial.json",
-                           "ui/promo.json",       "ui/work_rows.json", "ui/quick_panel.json", "art/registry.json",  "services.sample.json"};
+                           "ui/promo.json",       "ui/work_rows.json",  "ui/quick_panel.json",
+                           "ui/finances.json",    "art/registry.json",  "services.sample.json"};
 
 void Read(const std::filesystem::path& file) {
     const auto name = file.filename();
@@ -43,6 +45,8 @@ void Read(const std::filesystem::path& file) {
         WorkRowStyle::Read();
     } else if (name == "quick_panel.json") {
         QuickPanelStyle::Read();
+    } else if (name == "finances.json") {
+        FinancesStyle::Read();
     } else if (name == "registry.json") {
         ArtController::LoadRegistry(file);
     } else {

@@ -5,21 +5,22 @@
 #include "economy/ItemsController.h"
 #include "minigames/CasinoTuning.h"
 #include "persistence/ArtController.h"
+#include "phone/PhoneData.h"
 #include "progression/DailyData.h"
 #include "progression/GoalCatalogue.h"
-#include "phone/PhoneData.h"
 #include "scenes/DebugConsoleStyle.h"
+#include "scenes/FinancesStyle.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
 #include "scenes/Palette.h"
 #include "scenes/PromoStyle.h"
+#include "scenes/QuickPanelStyle.h"
+#include "scenes/StoryStyle.h"
+#include "scenes/TutorialStyle.h"
+#include "scenes/WorkRowStyle.h"
 #include "services/promo/PromoConfig.h"
 #include "services/push/PushNotificationConfig.h"
-#include "scenes/StoryStyle.h"
 #include "shell/LocalizationController.h"
-#include "scenes/TutorialStyle.h"
-#include "scenes/QuickPanelStyle.h"
-#include "scenes/WorkRowStyle.h"
 #include "tutorial/TutorBook.h"
 
 void GameData::LoadAll() {
@@ -42,6 +43,7 @@ void GameData::LoadAll() {
     StoryStyle::Get();
     TutorBook::Load();
     TutorialStyle::Get();
+    FinancesStyle::Get();
     QuickPanelStyle::Get();
     WorkRowStyle::Get();
 }

@@ -57,12 +57,11 @@ void QuickPanelBuilder::BuildTab(GameObject* header, HealthMoodSwitcher& switche
     const std::string name = isHealth ? "HealthTab" : "MoodTab";
     Button* tab = UiBuilder::IconButton(header, name, "", Palette::Chip());
     const float x = isHealth ? 0 : s.tabWidth + s.margin;
-    tab->gameObject().Transform().SetAnchored({0, 0}, {x, 0}, {s.tabWidth, s.headerHeight - s.buttonLift},
-                                              {0, 0});
+    tab->gameObject().Transform().SetAnchored({0, 0}, {x, 0}, {s.tabWidth, s.headerHeight - s.buttonLift}, {0, 0});
     GameObject* face = &tab->gameObject();
-    Image* icon =
-        UiBuilder::Picture(face, "Stat", isHealth ? s.healthPicture : s.moodPicture);
-    icon->gameObject().Transform().SetAnchored({0, 0.5f}, {s.tabIconLeft, 0}, {s.tabIconSize, s.tabIconSize}, {0, 0.5f});
+    Image* icon = UiBuilder::Picture(face, "Stat", isHealth ? s.healthPicture : s.moodPicture);
+    icon->gameObject().Transform().SetAnchored({0, 0.5f}, {s.tabIconLeft, 0}, {s.tabIconSize, s.tabIconSize},
+                                               {0, 0.5f});
     Text* label = UiBuilder::Label(face, "Label", "", s.infoFont, Color::White(), true);
     label->align = HAlign::Left;
     label->wrap = false;
@@ -75,8 +74,8 @@ void QuickPanelBuilder::BuildTab(GameObject* header, HealthMoodSwitcher& switche
     face->Find("Icon")->SetActive(false);
 
     Image* underline = UiBuilder::Panel(face, "Selected", Palette::Gold(), s.underlineCorner);
-    underline->gameObject().Transform().SetAnchored({0.5f, 1}, {0, s.underlineTop}, {s.tabWidth - s.underlineInset, s.underlineHeight},
-                                                    {0.5f, 1});
+    underline->gameObject().Transform().SetAnchored({0.5f, 1}, {0, s.underlineTop},
+                                                    {s.tabWidth - s.underlineInset, s.underlineHeight}, {0.5f, 1});
     (isHealth ? switcher.HealthGOs : switcher.MoodGOs).push_back(&underline->gameObject());
 
     HealthMoodSwitcher* owner = &switcher;
@@ -93,9 +92,10 @@ void QuickPanelBuilder::BuildAdButton(GameObject* header, HealthMoodSwitcher& sw
     face->Find("Icon")->Transform().SetAnchored({0, 0.5f}, {s.adIconLeft, 0}, {s.adIconSize, s.adIconSize}, {0, 0.5f});
     const std::string reward = "+" + std::to_string(AdsController::StatReward);
     for (bool isHealth : {true, false}) {
-        Image* stat = UiBuilder::Picture(face, isHealth ? "Health" : "Mood",
-                                         isHealth ? s.healthPicture : s.moodPicture);
-        stat->gameObject().Transform().SetAnchored({1, 0.5f}, {-s.adStatRight, 0}, {s.adStatSize, s.adStatSize}, {1, 0.5f});
+        Image* stat =
+            UiBuilder::Picture(face, isHealth ? "Health" : "Mood", isHealth ? s.healthPicture : s.moodPicture);
+        stat->gameObject().Transform().SetAnchored({1, 0.5f}, {-s.adStatRight, 0}, {s.adStatSize, s.adStatSize},
+                                                   {1, 0.5f});
         (isHealth ? switcher.HealthGOs : switcher.MoodGOs).push_back(&stat->gameObject());
     }
     Text* label = UiBuilder::Label(face, "Reward", reward, s.infoFont, Color::White(), true);
@@ -134,8 +134,7 @@ QuickFormLittle* QuickPanelBuilder::BuildRow(GameObject* parent, Quick& quick, f
     form->quick = &quick;
 
     Image* halo = UiBuilder::Panel(row, "IconHalo", Palette::Slate(), s.iconSize / 2);
-    halo->gameObject().Transform().SetAnchored({0, 0.5f}, {s.margin, 0}, {s.iconSize, s.iconSize},
-                                               {0, 0.5f});
+    halo->gameObject().Transform().SetAnchored({0, 0.5f}, {s.margin, 0}, {s.iconSize, s.iconSize}, {0, 0.5f});
     Image* icon = UiBuilder::Picture(&halo->gameObject(), "Icon",
                                      quick.isHealth ? form->SpriteHealth : form->SpriteMood);
     icon->gameObject().Transform().Stretch(s.iconInset, s.iconInset, s.iconInset, s.iconInset);
@@ -146,7 +145,8 @@ QuickFormLittle* QuickPanelBuilder::BuildRow(GameObject* parent, Quick& quick, f
     name->align = HAlign::Left;
     name->valign = VAlign::Bottom;
     name->lineSpacing = s.nameLineSpacing;
-    name->gameObject().Transform().Stretch(s.textLeft, s.nameTop, s.useSize.x + 2 * s.margin, s.rowHeight - s.nameBottom);
+    name->gameObject().Transform().Stretch(s.textLeft, s.nameTop, s.useSize.x + 2 * s.margin,
+                                           s.rowHeight - s.nameBottom);
     auto* localized = name->gameObject().AddComponent<LocalizatedText>();
     localized->localizeType = LocalizeType::Items;
     form->Name = localized;
@@ -177,8 +177,7 @@ void QuickPanelBuilder::BuildStat(GameObject* row, QuickFormLittle& form) {
     Image* stat = UiBuilder::Picture(row, "Stat", "");
     stat->gameObject().Transform().SetAnchored({0, 0}, {s.textLeft + s.statLeft, s.smallIconTop},
                                                {s.smallIcon, s.smallIcon}, {0, 0});
-    Text* value =
-        UiBuilder::Label(&stat->gameObject(), "Value", "", s.infoFont, Palette::Mint(), true);
+    Text* value = UiBuilder::Label(&stat->gameObject(), "Value", "", s.infoFont, Palette::Mint(), true);
     value->align = HAlign::Left;
     value->wrap = false;
     value->gameObject().Transform().SetAnchored({1, 0.5f}, {s.statValueGap, 0}, s.statValueSize, {0, 0.5f});
@@ -193,8 +192,7 @@ void QuickPanelBuilder::BuildUse(GameObject* row, QuickFormLittle& form) {
     PlaceRight(&face->gameObject());
     auto* button = face->gameObject().AddComponent<Button>();
     button->targetGraphic = face;
-    Text* label =
-        UiBuilder::Label(&face->gameObject(), "Label", "", s.buttonFont, Color::White(), true);
+    Text* label = UiBuilder::Label(&face->gameObject(), "Label", "", s.buttonFont, Color::White(), true);
     label->gameObject().Transform().Stretch(s.useLabelInset, 0, s.useLabelInset, s.useLabelLift);
     UiBuilder::Localize(label, "QuickGet");
     QuickFormLittle* owner = &form;
