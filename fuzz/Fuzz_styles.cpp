@@ -14,16 +14,17 @@
 #include "scenes/Palette.h"
 #include "scenes/PromoStyle.h"
 #include "scenes/QuickPanelStyle.h"
+#include "scenes/StatusPanelStyle.h"
 #include "scenes/StoryStyle.h"
 #include "scenes/TutorialStyle.h"
 #include "scenes/WorkRowStyle.h"
 
 namespace {
 
-const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json", "ui/debug_console.json",
-                           "ui/story.json",       "ui/palette.json",    "ui/tutorial.json",
-                           "ui/promo.json",       "ui/work_rows.json",  "ui/quick_panel.json",
-                           "ui/finances.json",    "art/registry.json",  "services.sample.json"};
+const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json", "ui/debug_console.json", "ui/story.json",
+                           "ui/palette.json",     "ui/tutorial.json",   "ui/promo.json",         "ui/work_rows.json",
+                           "ui/quick_panel.json", "ui/finances.json",   "ui/status_panel.json",  "art/registry.json",
+                           "services.sample.json"};
 
 void Read(const std::filesystem::path& file) {
     const auto name = file.filename();
@@ -47,6 +48,8 @@ void Read(const std::filesystem::path& file) {
         QuickPanelStyle::Read();
     } else if (name == "finances.json") {
         FinancesStyle::Read();
+    } else if (name == "status_panel.json") {
+        StatusPanelStyle::Read();
     } else if (name == "registry.json") {
         ArtController::LoadRegistry(file);
     } else {

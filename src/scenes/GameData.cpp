@@ -15,6 +15,7 @@
 #include "scenes/Palette.h"
 #include "scenes/PromoStyle.h"
 #include "scenes/QuickPanelStyle.h"
+#include "scenes/StatusPanelStyle.h"
 #include "scenes/StoryStyle.h"
 #include "scenes/TutorialStyle.h"
 #include "scenes/WorkRowStyle.h"
@@ -43,6 +44,7 @@ void GameData::LoadAll() {
     StoryStyle::Get();
     TutorBook::Load();
     TutorialStyle::Get();
+    StatusPanelStyle::Get();
     FinancesStyle::Get();
     QuickPanelStyle::Get();
     WorkRowStyle::Get();
