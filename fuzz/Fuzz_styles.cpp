@@ -11,6 +11,7 @@
 #include "scenes/FinancesStyle.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
+#include "scenes/MessageStyle.h"
 #include "scenes/Palette.h"
 #include "scenes/PromoStyle.h"
 #include "scenes/QuickPanelStyle.h"
@@ -21,10 +22,10 @@
 
 namespace {
 
-const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json", "ui/debug_console.json", "ui/story.json",
-                           "ui/palette.json",     "ui/tutorial.json",   "ui/promo.json",         "ui/work_rows.json",
-                           "ui/quick_panel.json", "ui/finances.json",   "ui/status_panel.json",  "art/registry.json",
-                           "services.sample.json"};
+const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json",  "ui/debug_console.json", "ui/story.json",
+                           "ui/palette.json",     "ui/tutorial.json",    "ui/promo.json",         "ui/work_rows.json",
+                           "ui/quick_panel.json", "ui/finances.json",    "ui/status_panel.json",  "ui/messages.json",
+                           "art/registry.json",   "services.sample.json"};
 
 void Read(const std::filesystem::path& file) {
     const auto name = file.filename();
@@ -50,6 +51,8 @@ void Read(const std::filesystem::path& file) {
         FinancesStyle::Read();
     } else if (name == "status_panel.json") {
         StatusPanelStyle::Read();
+    } else if (name == "messages.json") {
+        MessageStyle::Read();
     } else if (name == "registry.json") {
         ArtController::LoadRegistry(file);
     } else {

@@ -12,6 +12,7 @@
 #include "scenes/FinancesStyle.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
+#include "scenes/MessageStyle.h"
 #include "scenes/Palette.h"
 #include "scenes/PromoStyle.h"
 #include "scenes/QuickPanelStyle.h"
@@ -44,6 +45,7 @@ void GameData::LoadAll() {
     StoryStyle::Get();
     TutorBook::Load();
     TutorialStyle::Get();
+    MessageStyle::Get();
     StatusPanelStyle::Get();
     FinancesStyle::Get();
     QuickPanelStyle::Get();
