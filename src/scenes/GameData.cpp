@@ -14,6 +14,7 @@
 #include "scenes/ItemFormStyle.h"
 #include "scenes/MessageStyle.h"
 #include "scenes/Palette.h"
+#include "scenes/PhoneStyle.h"
 #include "scenes/PromoStyle.h"
 #include "scenes/QuickPanelStyle.h"
 #include "scenes/StatusPanelStyle.h"
@@ -45,6 +46,7 @@ void GameData::LoadAll() {
     StoryStyle::Get();
     TutorBook::Load();
     TutorialStyle::Get();
+    PhoneStyle::Get();
     MessageStyle::Get();
     StatusPanelStyle::Get();
     FinancesStyle::Get();
