@@ -14,6 +14,7 @@
 #include "scenes/MessageStyle.h"
 #include "scenes/Palette.h"
 #include "scenes/PhoneStyle.h"
+#include "scenes/PhrasesStyle.h"
 #include "scenes/PromoStyle.h"
 #include "scenes/QuickPanelStyle.h"
 #include "scenes/StatusPanelStyle.h"
@@ -23,10 +24,11 @@
 
 namespace {
 
-const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json", "ui/debug_console.json", "ui/story.json",
-                           "ui/palette.json",     "ui/tutorial.json",   "ui/promo.json",         "ui/work_rows.json",
-                           "ui/quick_panel.json", "ui/finances.json",   "ui/status_panel.json",  "ui/messages.json",
-                           "ui/phone.json",       "art/registry.json",  "services.sample.json"};
+const fuzz::Files Files = {
+    "ui/game_screen.json", "ui/item_forms.json", "ui/debug_console.json", "ui/story.json",
+    "ui/palette.json",     "ui/tutorial.json",   "ui/promo.json",         "ui/work_rows.json",
+    "ui/quick_panel.json", "ui/finances.json",   "ui/status_panel.json",  "ui/messages.json",
+    "ui/phone.json",       "ui/phrases.json",    "art/registry.json",     "services.sample.json"};
 
 void Read(const std::filesystem::path& file) {
     const auto name = file.filename();
@@ -56,6 +58,8 @@ void Read(const std::filesystem::path& file) {
         MessageStyle::Read();
     } else if (name == "phone.json") {
         PhoneStyle::Read();
+    } else if (name == "phrases.json") {
+        PhrasesStyle::Read();
     } else if (name == "registry.json") {
         ArtController::LoadRegistry(file);
     } else {

@@ -15,6 +15,7 @@
 #include "scenes/MessageStyle.h"
 #include "scenes/Palette.h"
 #include "scenes/PhoneStyle.h"
+#include "scenes/PhrasesStyle.h"
 #include "scenes/PromoStyle.h"
 #include "scenes/QuickPanelStyle.h"
 #include "scenes/StatusPanelStyle.h"
@@ -46,6 +47,7 @@ void GameData::LoadAll() {
     StoryStyle::Get();
     TutorBook::Load();
     TutorialStyle::Get();
+    PhrasesStyle::Get();
     PhoneStyle::Get();
     MessageStyle::Get();
     StatusPanelStyle::Get();

@@ -89,7 +89,8 @@ MessageController* MessagePanelBuilder::Build(GameObject* canvas) {
 
 void MessagePanelBuilder::BuildMessage(GameObject* layer, MessageController& messages) {
     const MessageStyle& s = Look();
-    const BubbleLook look{"Message", s.messageTail, s.messageTailX, true, s.say, Palette::Deep(), s.messageFont};
+    const BubbleLook look{"Message",         s.messageTail,   s.messageTailX, true,
+                          Palette::Bubble(), Palette::Deep(), s.messageFont};
     const BubbleParts parts = Bubble(layer, look, {0, 0}, {s.messageLeft, s.messageTop + s.tailSize - s.tailOverlap});
     parts.button->onClick.AddListener(&messages, [&messages] { messages.CloseMessage(); });
     messages.MessageGO = parts.object;

@@ -30,7 +30,6 @@ MessageStyle MessageStyle::Read() {
                      {"parrot", "parrotAddWidth", &S::parrotAddWidth},
                      {"parrot", "parrotAddHeight", &S::parrotAddHeight},
                      {"parrot", "parrotTail", &S::parrotTail},
-                     {"colors", "say", &S::say},
                      {"colors", "parrotSay", &S::parrotSay},
                      {"colors", "parrotText", &S::parrotText},
                  });

@@ -31,7 +31,6 @@ struct MessageStyle {
     float parrotAddWidth = 0;
     float parrotAddHeight = 0;
     std::string parrotTail;
-    platform::Color say;
     platform::Color parrotSay;
     platform::Color parrotText;
 
