@@ -17,18 +17,20 @@
 #include "scenes/PhrasesStyle.h"
 #include "scenes/PromoStyle.h"
 #include "scenes/QuickPanelStyle.h"
+#include "scenes/SceneVeilStyle.h"
 #include "scenes/StatusPanelStyle.h"
 #include "scenes/StoryStyle.h"
 #include "scenes/TutorialStyle.h"
+#include "scenes/WidgetStyle.h"
 #include "scenes/WorkRowStyle.h"
 
 namespace {
 
-const fuzz::Files Files = {
-    "ui/game_screen.json", "ui/item_forms.json", "ui/debug_console.json", "ui/story.json",
-    "ui/palette.json",     "ui/tutorial.json",   "ui/promo.json",         "ui/work_rows.json",
-    "ui/quick_panel.json", "ui/finances.json",   "ui/status_panel.json",  "ui/messages.json",
-    "ui/phone.json",       "ui/phrases.json",    "art/registry.json",     "services.sample.json"};
+const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json",  "ui/debug_console.json", "ui/story.json",
+                           "ui/palette.json",     "ui/tutorial.json",    "ui/promo.json",         "ui/work_rows.json",
+                           "ui/quick_panel.json", "ui/finances.json",    "ui/status_panel.json",  "ui/messages.json",
+                           "ui/phone.json",       "ui/phrases.json",     "ui/widgets.json",       "ui/scene_veil.json",
+                           "art/registry.json",   "services.sample.json"};
 
 void Read(const std::filesystem::path& file) {
     const auto name = file.filename();
@@ -60,6 +62,10 @@ void Read(const std::filesystem::path& file) {
         PhoneStyle::Read();
     } else if (name == "phrases.json") {
         PhrasesStyle::Read();
+    } else if (name == "widgets.json") {
+        WidgetStyle::Read();
+    } else if (name == "scene_veil.json") {
+        SceneVeilStyle::Read();
     } else if (name == "registry.json") {
         ArtController::LoadRegistry(file);
     } else {

@@ -18,9 +18,11 @@
 #include "scenes/PhrasesStyle.h"
 #include "scenes/PromoStyle.h"
 #include "scenes/QuickPanelStyle.h"
+#include "scenes/SceneVeilStyle.h"
 #include "scenes/StatusPanelStyle.h"
 #include "scenes/StoryStyle.h"
 #include "scenes/TutorialStyle.h"
+#include "scenes/WidgetStyle.h"
 #include "scenes/WorkRowStyle.h"
 #include "services/promo/PromoConfig.h"
 #include "services/push/PushNotificationConfig.h"
@@ -47,6 +49,8 @@ void GameData::LoadAll() {
     StoryStyle::Get();
     TutorBook::Load();
     TutorialStyle::Get();
+    SceneVeilStyle::Get();
+    WidgetStyle::Get();
     PhrasesStyle::Get();
     PhoneStyle::Get();
     MessageStyle::Get();
