@@ -15,6 +15,7 @@
 #include "scenes/Palette.h"
 #include "scenes/PhoneStyle.h"
 #include "scenes/PhrasesStyle.h"
+#include "scenes/ProgressionStyle.h"
 #include "scenes/PromoStyle.h"
 #include "scenes/QuickPanelStyle.h"
 #include "scenes/SceneVeilStyle.h"
@@ -26,11 +27,11 @@
 
 namespace {
 
-const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json",  "ui/debug_console.json", "ui/story.json",
-                           "ui/palette.json",     "ui/tutorial.json",    "ui/promo.json",         "ui/work_rows.json",
-                           "ui/quick_panel.json", "ui/finances.json",    "ui/status_panel.json",  "ui/messages.json",
-                           "ui/phone.json",       "ui/phrases.json",     "ui/widgets.json",       "ui/scene_veil.json",
-                           "art/registry.json",   "services.sample.json"};
+const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json", "ui/debug_console.json", "ui/story.json",
+                           "ui/palette.json",     "ui/tutorial.json",   "ui/promo.json",         "ui/work_rows.json",
+                           "ui/quick_panel.json", "ui/finances.json",   "ui/status_panel.json",  "ui/messages.json",
+                           "ui/phone.json",       "ui/phrases.json",    "ui/widgets.json",       "ui/scene_veil.json",
+                           "ui/progression.json", "art/registry.json",  "services.sample.json"};
 
 void Read(const std::filesystem::path& file) {
     const auto name = file.filename();
@@ -66,6 +67,8 @@ void Read(const std::filesystem::path& file) {
         WidgetStyle::Read();
     } else if (name == "scene_veil.json") {
         SceneVeilStyle::Read();
+    } else if (name == "progression.json") {
+        ProgressionStyle::Read();
     } else if (name == "registry.json") {
         ArtController::LoadRegistry(file);
     } else {

@@ -16,6 +16,7 @@
 #include "scenes/Palette.h"
 #include "scenes/PhoneStyle.h"
 #include "scenes/PhrasesStyle.h"
+#include "scenes/ProgressionStyle.h"
 #include "scenes/PromoStyle.h"
 #include "scenes/QuickPanelStyle.h"
 #include "scenes/SceneVeilStyle.h"
@@ -49,6 +50,7 @@ void GameData::LoadAll() {
     StoryStyle::Get();
     TutorBook::Load();
     TutorialStyle::Get();
+    ProgressionStyle::Get();
     SceneVeilStyle::Get();
     WidgetStyle::Get();
     PhrasesStyle::Get();
