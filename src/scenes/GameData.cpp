@@ -5,29 +5,29 @@
 #include "economy/ItemsController.h"
 #include "minigames/CasinoTuning.h"
 #include "persistence/ArtController.h"
-#include "phone/PhoneData.h"
 #include "progression/DailyData.h"
 #include "progression/GoalCatalogue.h"
+#include "phone/PhoneData.h"
 #include "scenes/DebugConsoleStyle.h"
-#include "scenes/FinancesStyle.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
-#include "scenes/MessageStyle.h"
 #include "scenes/Palette.h"
+#include "scenes/PromoStyle.h"
+#include "services/promo/PromoConfig.h"
+#include "services/push/PushNotificationConfig.h"
+#include "scenes/StoryStyle.h"
+#include "shell/LocalizationController.h"
+#include "scenes/TutorialStyle.h"
+#include "scenes/FinancesStyle.h"
+#include "scenes/MessageStyle.h"
 #include "scenes/PhoneStyle.h"
 #include "scenes/PhrasesStyle.h"
 #include "scenes/ProgressionStyle.h"
-#include "scenes/PromoStyle.h"
 #include "scenes/QuickPanelStyle.h"
 #include "scenes/SceneVeilStyle.h"
 #include "scenes/StatusPanelStyle.h"
-#include "scenes/StoryStyle.h"
-#include "scenes/TutorialStyle.h"
 #include "scenes/WidgetStyle.h"
 #include "scenes/WorkRowStyle.h"
-#include "services/promo/PromoConfig.h"
-#include "services/push/PushNotificationConfig.h"
-#include "shell/LocalizationController.h"
 #include "tutorial/TutorBook.h"
 
 void GameData::LoadAll() {
@@ -50,14 +50,14 @@ void GameData::LoadAll() {
     StoryStyle::Get();
     TutorBook::Load();
     TutorialStyle::Get();
-    ProgressionStyle::Get();
-    SceneVeilStyle::Get();
-    WidgetStyle::Get();
-    PhrasesStyle::Get();
-    PhoneStyle::Get();
-    MessageStyle::Get();
-    StatusPanelStyle::Get();
     FinancesStyle::Get();
+    MessageStyle::Get();
+    PhoneStyle::Get();
+    PhrasesStyle::Get();
+    ProgressionStyle::Get();
     QuickPanelStyle::Get();
+    SceneVeilStyle::Get();
+    StatusPanelStyle::Get();
+    WidgetStyle::Get();
     WorkRowStyle::Get();
 }

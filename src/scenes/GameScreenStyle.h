@@ -86,6 +86,12 @@ struct GameScreenStyle {
     float financesHeight = 0;
     float subTabTitleWidth = 0;
     std::string backPicture;
+    // The notice that a save failed, below the hero.
+    float saveFailTop = 0;
+    platform::Vec2 saveFailSize;
+    float saveFailCorner = 0;
+    float saveFailFont = 0;
+    platform::Vec2 saveFailInset;
     // Where the owned things stand around the player on the main view.
     struct Figure {
         platform::Rect home, car, family, cloth, head, cat, dog, food;
