@@ -11,67 +11,80 @@
 #include "scenes/ArchiveStyle.h"
 #include "scenes/CasinoEntryStyle.h"
 #include "scenes/DebugConsoleStyle.h"
+#include "scenes/FinancesStyle.h"
 #include "scenes/GameOverStyle.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/ItemFormStyle.h"
 #include "scenes/MenuCardStyle.h"
 #include "scenes/MenuStyle.h"
+#include "scenes/MessageStyle.h"
 #include "scenes/Palette.h"
+#include "scenes/PhoneStyle.h"
+#include "scenes/PhrasesStyle.h"
+#include "scenes/ProgressionStyle.h"
 #include "scenes/PromoStyle.h"
+#include "scenes/QuickPanelStyle.h"
 #include "scenes/RouletteStyle.h"
+#include "scenes/SceneVeilStyle.h"
 #include "scenes/SettingsStyle.h"
 #include "scenes/SlotStyle.h"
+#include "scenes/StatusPanelStyle.h"
 #include "scenes/StoryStyle.h"
 #include "scenes/TutorialStyle.h"
+#include "scenes/WidgetStyle.h"
+#include "scenes/WorkRowStyle.h"
 
 namespace {
 
-const fuzz::Files Files = {"ui/game_screen.json", "ui/item_forms.json",  "ui/debug_console.json",
-                           "ui/story.json",       "ui/palette.json",     "ui/tutorial.json",
-                           "ui/promo.json",       "ui/menu.json",        "ui/menu_card.json",
-                           "ui/archive.json",     "ui/settings.json",    "ui/game_over.json",
-                           "ui/slot.json",        "ui/roulette.json",    "ui/casino_entry.json",
-                           "ui/ad_screen.json",   "art/registry.json",   "services.sample.json"};
+using Path = std::filesystem::path;
 
-void Read(const std::filesystem::path& file) {
-    const auto name = file.filename();
-    if (name == "game_screen.json") {
-        GameScreenStyle::Read();
-    } else if (name == "item_forms.json") {
-        ItemFormStyle::Read();
-    } else if (name == "debug_console.json") {
-        DebugConsoleStyle::Read();
-    } else if (name == "story.json") {
-        StoryStyle::Read();
-    } else if (name == "palette.json") {
-        Palette::Read();
-    } else if (name == "tutorial.json") {
-        TutorialStyle::Read();
-    } else if (name == "promo.json") {
-        PromoStyle::Read();
-    } else if (name == "menu.json") {
-        MenuStyle::Read();
-    } else if (name == "menu_card.json") {
-        MenuCardStyle::Read();
-    } else if (name == "archive.json") {
-        ArchiveStyle::Read();
-    } else if (name == "settings.json") {
-        SettingsStyle::Read();
-    } else if (name == "game_over.json") {
-        GameOverStyle::Read();
-    } else if (name == "slot.json") {
-        SlotStyle::Read();
-    } else if (name == "roulette.json") {
-        RouletteStyle::Read();
-    } else if (name == "casino_entry.json") {
-        CasinoEntryStyle::Read();
-    } else if (name == "ad_screen.json") {
-        AdScreenStyle::Read();
-    } else if (name == "registry.json") {
-        ArtController::LoadRegistry(file);
-    } else {
-        // Settings are never fatal: every problem is a line of the result.
-        platform::ServicesConfig::Read(file);
+// Each file the input may stand for, and how the game reads it.
+const struct {
+    const char* file;
+    void (*read)(const Path&);
+} Readers[] = {
+    {"ui/game_screen.json", [](const Path&) { GameScreenStyle::Read(); }},
+    {"ui/item_forms.json", [](const Path&) { ItemFormStyle::Read(); }},
+    {"ui/debug_console.json", [](const Path&) { DebugConsoleStyle::Read(); }},
+    {"ui/story.json", [](const Path&) { StoryStyle::Read(); }},
+    {"ui/palette.json", [](const Path&) { Palette::Read(); }},
+    {"ui/tutorial.json", [](const Path&) { TutorialStyle::Read(); }},
+    {"ui/promo.json", [](const Path&) { PromoStyle::Read(); }},
+    {"ui/menu.json", [](const Path&) { MenuStyle::Read(); }},
+    {"ui/menu_card.json", [](const Path&) { MenuCardStyle::Read(); }},
+    {"ui/archive.json", [](const Path&) { ArchiveStyle::Read(); }},
+    {"ui/settings.json", [](const Path&) { SettingsStyle::Read(); }},
+    {"ui/game_over.json", [](const Path&) { GameOverStyle::Read(); }},
+    {"ui/slot.json", [](const Path&) { SlotStyle::Read(); }},
+    {"ui/roulette.json", [](const Path&) { RouletteStyle::Read(); }},
+    {"ui/casino_entry.json", [](const Path&) { CasinoEntryStyle::Read(); }},
+    {"ui/ad_screen.json", [](const Path&) { AdScreenStyle::Read(); }},
+    {"ui/finances.json", [](const Path&) { FinancesStyle::Read(); }},
+    {"ui/messages.json", [](const Path&) { MessageStyle::Read(); }},
+    {"ui/phone.json", [](const Path&) { PhoneStyle::Read(); }},
+    {"ui/phrases.json", [](const Path&) { PhrasesStyle::Read(); }},
+    {"ui/progression.json", [](const Path&) { ProgressionStyle::Read(); }},
+    {"ui/quick_panel.json", [](const Path&) { QuickPanelStyle::Read(); }},
+    {"ui/scene_veil.json", [](const Path&) { SceneVeilStyle::Read(); }},
+    {"ui/status_panel.json", [](const Path&) { StatusPanelStyle::Read(); }},
+    {"ui/widgets.json", [](const Path&) { WidgetStyle::Read(); }},
+    {"ui/work_rows.json", [](const Path&) { WorkRowStyle::Read(); }},
+    {"art/registry.json", [](const Path& file) { ArtController::LoadRegistry(file); }},
+    // Settings are never fatal: every problem is a line of the result.
+    {"services.sample.json", [](const Path& file) { platform::ServicesConfig::Read(file); }},
+};
+
+fuzz::Files AllFiles() {
+    fuzz::Files files;
+    for (const auto& reader : Readers) files.emplace_back(reader.file);
+    return files;
+}
+
+const fuzz::Files Files = AllFiles();
+
+void Read(const Path& file) {
+    for (const auto& reader : Readers) {
+        if (file.filename() == Path(reader.file).filename()) return reader.read(file);
     }
 }
 

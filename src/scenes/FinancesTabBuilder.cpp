@@ -7,6 +7,7 @@
 #include "platform/widgets/Mask.h"
 #include "platform/widgets/ScrollRect.h"
 #include "platform/widgets/Text.h"
+#include "scenes/FinancesStyle.h"
 #include "scenes/Palette.h"
 #include "scenes/UiBuilder.h"
 #include "screen/FinancesTab.h"
@@ -17,18 +18,7 @@ using namespace platform;
 
 namespace {
 
-constexpr float Margin = 24;
-constexpr float CardTop = 120;
-constexpr float CardBottom = 60;
-constexpr float HeaderHeight = 120;
-constexpr float TotalHeight = 150;
-constexpr float LineHeight = 112;
-constexpr float LineGap = 10;
-constexpr float ValueWidth = 300;
-constexpr float TitleFont = 52;
-constexpr float NameFont = 38;
-constexpr float CaptionFont = 30;
-constexpr float ValueFont = 42;
+const FinancesStyle& Look() { return FinancesStyle::Get(); }
 
 Text* LeftLabel(GameObject* parent, const std::string& name, float font, Color color, bool bold) {
     Text* label = UiBuilder::LeftLabel(parent, name, font, color, bold);
@@ -47,20 +37,21 @@ struct LineParts {
 
 LineParts Line(GameObject* list, const std::string& name, const std::string& captionKey,
                Color valueColour) {
-    Image* face = UiBuilder::Panel(list, name, Palette::Chip(), 22);
+    const FinancesStyle& s = Look();
+    Image* face = UiBuilder::Panel(list, name, Palette::Chip(), s.lineCorner);
     face->raycastTarget = false;
-    UiBuilder::HangFromTop(face->gameObject().Transform(), 0, 0, LineHeight);
+    UiBuilder::HangFromTop(face->gameObject().Transform(), 0, 0, s.lineHeight);
     GameObject* group = &face->gameObject();
-    Text* caption = LeftLabel(group, "Caption", CaptionFont, Palette::Mist(), false);
-    caption->gameObject().Transform().Stretch(Margin, 8, ValueWidth + Margin, LineHeight - 46);
+    Text* caption = LeftLabel(group, "Caption", s.captionFont, Palette::Mist(), false);
+    caption->gameObject().Transform().Stretch(s.margin, s.captionTop, s.valueWidth + s.margin,
+                                              s.lineHeight - s.captionBottom);
     UiBuilder::Localize(caption, captionKey);
-    Text* label = LeftLabel(group, "Name", NameFont, Color::White(), true);
-    label->gameObject().Transform().Stretch(Margin, 44, ValueWidth + Margin, 8);
-    Text* value = UiBuilder::Label(group, "Value", "", ValueFont, valueColour, true);
+    Text* label = LeftLabel(group, "Name", s.nameFont, Color::White(), true);
+    label->gameObject().Transform().Stretch(s.margin, s.nameTop, s.valueWidth + s.margin, s.nameBottom);
+    Text* value = UiBuilder::Label(group, "Value", "", s.valueFont, valueColour, true);
     value->align = HAlign::Right;
     value->wrap = false;
-    value->gameObject().Transform().SetAnchored({1, 0.5f}, {-Margin, 0}, {ValueWidth, LineHeight},
-                                                {1, 0.5f});
+    value->gameObject().Transform().SetAnchored({1, 0.5f}, {-s.margin, 0}, {s.valueWidth, s.lineHeight}, {1, 0.5f});
     group->SetActive(false);
     return {group, label, value};
 }
@@ -68,18 +59,19 @@ LineParts Line(GameObject* list, const std::string& name, const std::string& cap
 }  // namespace
 
 FinancesTab* FinancesTabBuilder::Build(GameObject* parent) {
+    const FinancesStyle& s = Look();
     GameObject* root = parent->CreateChild("FinancesTab");
     root->Transform().Stretch();
     auto* tab = root->AddComponent<FinancesTab>();
 
     // The veil keeps taps off the screen below while the tab is open.
-    Image* field = UiBuilder::Panel(root, "Field", Palette::Deep().WithAlpha(0.7f));
+    Image* field = UiBuilder::Panel(root, "Field", Palette::Deep().WithAlpha(s.veilAlpha));
     field->gameObject().Transform().Stretch();
     field->gameObject().AddComponent<Button>()->targetGraphic = field;
     tab->FieldGO = &field->gameObject();
 
-    Image* card = UiBuilder::Panel(&field->gameObject(), "Content", Palette::Night(), 36);
-    card->gameObject().Transform().Stretch(Margin, CardTop, Margin, CardBottom);
+    Image* card = UiBuilder::Panel(&field->gameObject(), "Content", Palette::Night(), s.cardCorner);
+    card->gameObject().Transform().Stretch(s.margin, s.cardTop, s.margin, s.cardBottom);
     card->gameObject().Transform().anchoredPosition.x = FinancesTab::HiddenX;
     tab->ContentRT = &card->gameObject();
 
@@ -91,20 +83,23 @@ FinancesTab* FinancesTabBuilder::Build(GameObject* parent) {
 }
 
 void FinancesTabBuilder::BuildHeader(GameObject* card, FinancesTab& tab) {
-    Text* title = LeftLabel(card, "Title", TitleFont, Palette::Gold(), true);
-    UiBuilder::HangFromTop(title->gameObject().Transform(), Margin + 10, HeaderHeight + Margin, HeaderHeight);
+    const FinancesStyle& s = Look();
+    Text* title = LeftLabel(card, "Title", s.titleFont, Palette::Gold(), true);
+    UiBuilder::HangFromTop(title->gameObject().Transform(), s.margin + s.titleLeft, s.headerHeight + s.margin,
+                           s.headerHeight);
     UiBuilder::Localize(title, "FinancesTitle");
 
     Button* close = UiBuilder::SymbolButton(card, "Close", "\xC3\x97", Palette::Slate());
-    close->gameObject().Transform().SetAnchored({1, 0}, {-Margin, 20}, {88, 88}, {1, 0});
+    close->gameObject().Transform().SetAnchored({1, 0}, {-s.margin, s.closeTop}, {s.closeSize, s.closeSize}, {1, 0});
     FinancesTab* owner = &tab;
     close->onClick.AddListener(owner, [owner] { owner->Close(); });
 }
 
 // The lines scroll when the month holds more flows than the card shows.
 void FinancesTabBuilder::BuildLines(GameObject* card, FinancesTab& tab) {
+    const FinancesStyle& s = Look();
     GameObject* list = UiBuilder::ScrollList(card, "Lines", "List");
-    list->Parent()->Transform().Stretch(Margin, HeaderHeight, Margin, TotalHeight + Margin);
+    list->Parent()->Transform().Stretch(s.margin, s.headerHeight, s.margin, s.totalHeight + s.margin);
 
     const Color spent = Palette::Heart();
     const Color earned = Color::White();
@@ -137,37 +132,38 @@ void FinancesTabBuilder::BuildLines(GameObject* card, FinancesTab& tab) {
     tab.Study2GO = study2.group, tab.Study2Text = study2.name, tab.Study2ValueText = study2.value;
 
     auto* group = list->AddComponent<CustomLayoutGroup>();
-    group->spacing = LineGap;
+    group->spacing = s.lineGap;
     group->needCheckChildsPrefferTextes = false;
     group->Initiate();
     tab.layout = group;
 }
 
 void FinancesTabBuilder::BuildTotal(GameObject* card, FinancesTab& tab) {
-    Image* face = UiBuilder::Panel(card, "Total", Palette::Slate(), 28);
+    const FinancesStyle& s = Look();
+    Image* face = UiBuilder::Panel(card, "Total", Palette::Slate(), s.totalCorner);
     face->raycastTarget = false;
     RectTransform& rect = face->gameObject().Transform();
     rect.anchorMin = {0, 1};
     rect.anchorMax = {1, 1};
     rect.pivot = {0.5f, 1};
-    rect.anchoredPosition = {0, -Margin};
-    rect.sizeDelta = {-2 * Margin, TotalHeight - Margin};
+    rect.anchoredPosition = {0, -s.margin};
+    rect.sizeDelta = {-2 * s.margin, s.totalHeight - s.margin};
     GameObject* total = &face->gameObject();
-    Text* caption = LeftLabel(total, "Caption", NameFont, Color::White(), true);
-    caption->gameObject().Transform().Stretch(Margin, 0, ValueWidth + Margin, 0);
+    Text* caption = LeftLabel(total, "Caption", s.nameFont, Color::White(), true);
+    caption->gameObject().Transform().Stretch(s.margin, 0, s.valueWidth + s.margin, 0);
     UiBuilder::Localize(caption, "FinancesTotal");
-    Text* value = UiBuilder::Label(total, "Value", "", TitleFont, Palette::Gold(), true);
+    Text* value = UiBuilder::Label(total, "Value", "", s.titleFont, Palette::Gold(), true);
     value->align = HAlign::Right;
     value->wrap = false;
-    value->gameObject().Transform().SetAnchored({1, 0.5f}, {-Margin, 0}, {ValueWidth + 60, 100},
-                                                {1, 0.5f});
+    value->gameObject().Transform().SetAnchored({1, 0.5f}, {-s.margin, 0}, s.totalValueSize, {1, 0.5f});
     tab.ResultValueText = value;
 }
 
 Button* FinancesTabBuilder::BuildOpenButton(GameObject* parent, FinancesTab& tab) {
+    const FinancesStyle& s = Look();
     Button* button = UiBuilder::TextButton(parent, "FinancesButton", "", Palette::Slate());
     Text* label = button->gameObject().Find("Label")->GetComponent<Text>();
-    label->fontSize = NameFont;
+    label->fontSize = s.nameFont;
     label->wrap = false;
     UiBuilder::Localize(label, "FinancesButton");
     FinancesTab* owner = &tab;

@@ -20,6 +20,7 @@
 #include "scenes/GameOverPanelBuilder.h"
 #include "scenes/DebugConsoleBuilder.h"
 #include "scenes/GameScreenBuilder.h"
+#include "scenes/GameScreenStyle.h"
 #include "scenes/MessagePanelBuilder.h"
 #include "scenes/Palette.h"
 #include "scenes/ProgressionBuilder.h"
@@ -101,12 +102,13 @@ void GameScene::Build(Scene& scene) {
 
 // A strip below the hero, over nothing that takes taps; taps pass through it.
 void GameScene::BuildSaveFail(GameObject* canvas) {
-    Image* strip = UiBuilder::Panel(canvas, "SaveFail", Palette::Slate(), 30);
-    strip->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 1270}, {1000, 170}, {0.5f, 0});
+    const GameScreenStyle& s = GameScreenStyle::Get();
+    Image* strip = UiBuilder::Panel(canvas, "SaveFail", Palette::Slate(), s.saveFailCorner);
+    strip->gameObject().Transform().SetAnchored({0.5f, 0}, {0, s.saveFailTop}, s.saveFailSize, {0.5f, 0});
     strip->raycastTarget = false;
-    Text* message = MenuUi::KeyLabel(&strip->gameObject(), "Message", "MenuSaveFail", 40,
-                                     Color::White());
-    message->gameObject().Transform().Stretch(30, 10, 30, 10);
+    Text* message = MenuUi::KeyLabel(&strip->gameObject(), "Message", "MenuSaveFail", s.saveFailFont, Color::White());
+    const Vec2 inset = s.saveFailInset;
+    message->gameObject().Transform().Stretch(inset.x, inset.y, inset.x, inset.y);
     strip->gameObject().SetActive(false);
     canvas->CreateChild("SaveFailNotice")->AddComponent<SaveFailNotice>()->target = &strip->gameObject();
 }

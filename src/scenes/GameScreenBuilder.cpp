@@ -65,13 +65,14 @@ GameObject* ScrollList(GameObject* parent, float top) {
 // a sub-tab.
 GameObject* Tile(GameObject* page, const std::string& name, const std::string& key, Rect rect,
                  int subTab) {
-    Image* face = UiBuilder::Panel(page, name, Style().card, 40);
+    Image* face = UiBuilder::Panel(page, name, Style().card, Style().tileCorner);
     PlaceTopLeft(&face->gameObject(), {rect.x, rect.y}, {rect.w, rect.h});
     auto* button = face->gameObject().AddComponent<Button>();
     button->targetGraphic = face;
     button->onClick.AddListener(button, [subTab] { SubTab::Instance()->Show(subTab); });
     Text* caption = Caption(&face->gameObject(), "Caption", key, Style().titleFont);
-    caption->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -24}, {rect.w - 40, 80},
+    caption->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -Style().tileCaptionTop},
+                                                  {rect.w - Style().tileCaptionInset, Style().tileCaptionHeight},
                                                   {0.5f, 1});
     return &face->gameObject();
 }
@@ -176,24 +177,26 @@ void GameScreenBuilder::BuildTab(GameObject* bar, TabsController& tabs, int inde
     slot->Transform().sizeDelta = {0, 0};
     // The face only catches the taps: the active tab shows by its size,
     // its raised icon and its label.
-    Image* face = UiBuilder::Panel(slot, "Button", Color{0, 0, 0, 0}, 36);
+    Image* face = UiBuilder::Panel(slot, "Button", Color{0, 0, 0, 0}, Style().tabCorner);
     GameObject* button = &face->gameObject();
-    button->Transform().SetAnchored({0.5f, 1}, {0, -10},
-                                    {Style().widthInactive, Style().heightInactive}, {0.5f, 1});
+    button->Transform().SetAnchored({0.5f, 1}, {0, -Style().tabTop}, {Style().widthInactive, Style().heightInactive},
+                                    {0.5f, 1});
     auto* click = button->AddComponent<Button>();
     click->targetGraphic = face;
     TabsController* owner = &tabs;
     click->onClick.AddListener(click, [owner, index] { owner->ClickTab(index); });
     Image* icon = UiBuilder::Picture(button, "Icon", Style().tabIcons[index]);
-    icon->gameObject().Transform().SetAnchored({0.5f, 0.4f}, {0, 0}, {96, 96});
+    icon->gameObject().Transform().SetAnchored({0.5f, Style().tabIconHeight}, {0, 0},
+                                               {Style().tabIconSize, Style().tabIconSize});
     icon->raycastTarget = false;
     Text* label = Caption(button, "Label", TabKeys[index], Style().smallFont);
     label->wrap = false;
-    label->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -6}, {260, 44}, {0.5f, 1});
-    Image* badge = UiBuilder::Panel(button, "Badge", Style().badge, 24);
-    badge->gameObject().Transform().SetAnchored({1, 0}, {-30, 6}, {48, 48}, {0.5f, 0});
+    label->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -Style().tabLabelTop}, Style().tabLabelSize, {0.5f, 1});
+    Image* badge = UiBuilder::Panel(button, "Badge", Style().badge, Style().tabBadgeCorner);
+    badge->gameObject().Transform().SetAnchored({1, 0}, {-Style().tabBadgeOffset.x, Style().tabBadgeOffset.y},
+                                                {Style().tabBadgeSize, Style().tabBadgeSize}, {0.5f, 0});
     badge->raycastTarget = false;
-    Text* badgeText = UiBuilder::Label(&badge->gameObject(), "Text", "0", 36, Color::White(), true);
+    Text* badgeText = UiBuilder::Label(&badge->gameObject(), "Text", "0", Style().tabBadgeFont, Color::White(), true);
     badgeText->gameObject().Transform().Stretch();
     badge->gameObject().SetActive(false);
 
@@ -205,9 +208,10 @@ void GameScreenBuilder::BuildTab(GameObject* bar, TabsController& tabs, int inde
 }
 
 void GameScreenBuilder::BuildThingsPage(GameObject* page, UpdateManager& update) {
-    const float m = Style().margin;
-    const float w = (1080 - 3 * m) / 2;
-    const float h = 560;
+    const GameScreenStyle& s = Style();
+    const float m = s.margin;
+    const float w = (s.width - 3 * m) / 2;
+    const float h = s.thingsTileHeight;
     struct Entry {
         const char* name;
         const char* key;
@@ -218,26 +222,33 @@ void GameScreenBuilder::BuildThingsPage(GameObject* page, UpdateManager& update)
                              {"Homes", "SubTabHomes", &update.HomeImages},
                              {"Foods", "SubTabFoods", &update.FoodImages}};
     for (int i = 0; i < static_cast<int>(std::size(entries)); ++i) {
-        const Rect rect{m + (i % 2) * (w + m), 40 + (i / 2) * (h + m), w, h};
+        const Rect rect{m + (i % 2) * (w + m), s.tileTop + (i / 2) * (h + m), w, h};
         GameObject* tile = Tile(page, entries[i].name, entries[i].key, rect, i);
-        OwnedPicture(tile, "Picture", {70, 40, w - 140, h - 160}, *entries[i].images);
+        const Rect picture{s.thingsPictureInset.x, s.thingsPictureInset.y, w - s.thingsPictureTrim.x,
+                           h - s.thingsPictureTrim.y};
+        OwnedPicture(tile, "Picture", picture, *entries[i].images);
     }
 }
 
 void GameScreenBuilder::BuildFamilyPage(GameObject* page, UpdateManager& update) {
-    const float m = Style().margin;
-    const float w = 1080 - 2 * m;
-    GameObject* family = Tile(page, "Family", "SubTabFamily", {m, 40, w, 540}, FamilySubTab);
-    OwnedPicture(family, "Picture", {w / 2 - 210, 30, 420, 400}, update.FamilyImages);
-    GameObject* pets = Tile(page, "Pets", "SubTabPets", {m, 40 + 540 + m, w, 540}, PetsSubTab);
-    OwnedPicture(pets, "Cat", {w / 2 - 380, 60, 340, 340}, update.CatImages);
-    OwnedPicture(pets, "Dog", {w / 2 + 40, 60, 340, 340}, update.DogImages);
+    const GameScreenStyle& s = Style();
+    const float m = s.margin;
+    const float w = s.width - 2 * m;
+    const float h = s.tileHeight;
+    GameObject* family = Tile(page, "Family", "SubTabFamily", {m, s.tileTop, w, h}, FamilySubTab);
+    const Vec2 picture = s.familyPictureSize;
+    OwnedPicture(family, "Picture", {(w - picture.x) / 2, s.familyPictureTop, picture.x, picture.y},
+                 update.FamilyImages);
+    GameObject* pets = Tile(page, "Pets", "SubTabPets", {m, s.tileTop + h + m, w, h}, PetsSubTab);
+    const float pet = s.petSize;
+    OwnedPicture(pets, "Cat", {w / 2 - s.petGap - pet, s.petTop, pet, pet}, update.CatImages);
+    OwnedPicture(pets, "Dog", {w / 2 + s.petGap, s.petTop, pet, pet}, update.DogImages);
 }
 
 void GameScreenBuilder::BuildLifePage(GameObject* page, UpdateManager& update) {
     BuildSectionBlock(page, update);
     GameObject* stage = page->CreateChild("Stage");
-    stage->Transform().SetAnchored({0.5f, 0}, {0, 150}, {1080, 820}, {0.5f, 0});
+    stage->Transform().SetAnchored({0.5f, 0}, {0, Style().stageTop}, Style().stageSize, {0.5f, 0});
     Image* tap = stage->AddComponent<Image>();
     tap->color = {0, 0, 0, 0};
     BuildFigure(stage, update);
@@ -258,20 +269,22 @@ void GameScreenBuilder::BuildLifePage(GameObject* page, UpdateManager& update) {
 // The home behind, the player in the middle wearing the clothes, the car,
 // the family and the pets around; the food on a plate at the front.
 void GameScreenBuilder::BuildFigure(GameObject* stage, UpdateManager& update) {
-    OwnedPicture(stage, "Home", {190, 0, 700, 700}, update.HomeImages);
-    OwnedPicture(stage, "Car", {0, 430, 400, 400}, update.CarImages);
-    OwnedPicture(stage, "Family", {700, 420, 380, 380}, update.FamilyImages);
-    OwnedPicture(stage, "Cloth", {380, 360, 320, 320}, update.ClothImages);
-    OwnedPicture(stage, "Head", {410, 200, 260, 260}, update.HeadImages);
-    OwnedPicture(stage, "Cat", {250, 620, 200, 200}, update.CatImages);
-    OwnedPicture(stage, "Dog", {630, 620, 200, 200}, update.DogImages);
-    OwnedPicture(stage, "Food", {470, 680, 140, 140}, update.FoodImages);
+    const GameScreenStyle::Figure& at = Style().figure;
+    OwnedPicture(stage, "Home", at.home, update.HomeImages);
+    OwnedPicture(stage, "Car", at.car, update.CarImages);
+    OwnedPicture(stage, "Family", at.family, update.FamilyImages);
+    OwnedPicture(stage, "Cloth", at.cloth, update.ClothImages);
+    OwnedPicture(stage, "Head", at.head, update.HeadImages);
+    OwnedPicture(stage, "Cat", at.cat, update.CatImages);
+    OwnedPicture(stage, "Dog", at.dog, update.DogImages);
+    OwnedPicture(stage, "Food", at.food, update.FoodImages);
 }
 
 void GameScreenBuilder::BuildBalance(GameObject* page, UpdateManager& update) {
-    Image* panel = UiBuilder::Panel(page, "Balance", Style().card, 40);
-    const float m = Style().margin;
-    panel->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -m}, {1080 - 2 * m, 240}, {0.5f, 1});
+    const GameScreenStyle& s = Style();
+    Image* panel = UiBuilder::Panel(page, "Balance", s.card, s.balanceCorner);
+    const float m = s.margin;
+    panel->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -m}, {s.width - 2 * m, s.balanceHeight}, {0.5f, 1});
     struct Column {
         const char* name;
         const char* key;
@@ -280,32 +293,35 @@ void GameScreenBuilder::BuildBalance(GameObject* page, UpdateManager& update) {
     const Column columns[] = {{"Profit", "BalanceProfit", &update.ProfitText},
                               {"Expenses", "BalanceExpenses", &update.ExpansesText},
                               {"Total", "BalanceTotal", &update.BalanceText}};
-    const float w = (1080 - 2 * m) / 3;
+    const float w = (s.width - 2 * m) / 3;
+    const float inner = w - s.balanceColumnInset;
     for (int i = 0; i < 3; ++i) {
         GameObject* column = panel->gameObject().CreateChild(columns[i].name);
-        PlaceTopLeft(column, {i * w, 0}, {w, 240});
-        Text* caption =
-            Caption(column, "Caption", columns[i].key, Style().smallFont, Palette::Mist());
-        caption->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 36}, {w - 20, 60}, {0.5f, 0});
-        Text* value =
-            UiBuilder::Label(column, "Value", "0", Style().titleFont, Color::White(), true);
+        PlaceTopLeft(column, {i * w, 0}, {w, s.balanceHeight});
+        Text* caption = Caption(column, "Caption", columns[i].key, s.smallFont, Palette::Mist());
+        caption->gameObject().Transform().SetAnchored({0.5f, 0}, {0, s.balanceCaptionTop},
+                                                      {inner, s.balanceCaptionHeight}, {0.5f, 0});
+        Text* value = UiBuilder::Label(column, "Value", "0", s.titleFont, Color::White(), true);
         value->wrap = false;
-        value->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 110}, {w - 20, 80}, {0.5f, 0});
+        value->gameObject().Transform().SetAnchored({0.5f, 0}, {0, s.balanceValueTop}, {inner, s.balanceValueHeight},
+                                                    {0.5f, 0});
         *columns[i].value = value;
     }
 }
 
 // The career block at the top left, and the finances button beside it.
 void GameScreenBuilder::BuildSectionBlock(GameObject* page, UpdateManager& update) {
-    const float m = Style().margin;
-    Image* block = UiBuilder::Panel(page, "Section", Style().card, 32);
-    PlaceTopLeft(&block->gameObject(), {m, m}, {620, 120});
+    const GameScreenStyle& s = Style();
+    const float m = s.margin;
+    Image* block = UiBuilder::Panel(page, "Section", s.card, s.careerCorner);
+    PlaceTopLeft(&block->gameObject(), {m, m}, s.careerSize);
     // Works carry no splash pictures of their own yet: the briefcase stands in.
-    Image* splash = UiBuilder::Picture(&block->gameObject(), "Splash", "ui/work_case.svg");
-    splash->gameObject().Transform().SetAnchored({0, 0.5f}, {14, 0}, {100, 100}, {0, 0.5f});
-    Text* caption = Caption(&block->gameObject(), "Caption", "MainCareer", Style().captionFont);
+    Image* splash = UiBuilder::Picture(&block->gameObject(), "Splash", s.careerSplash);
+    splash->gameObject().Transform().SetAnchored({0, 0.5f}, {s.careerSplashLeft, 0},
+                                                 {s.careerSplashSize, s.careerSplashSize}, {0, 0.5f});
+    Text* caption = Caption(&block->gameObject(), "Caption", "MainCareer", s.captionFont);
     caption->align = HAlign::Left;
-    caption->gameObject().Transform().Stretch(130, 0, 20, 0);
+    caption->gameObject().Transform().Stretch(s.careerCaptionLeft, 0, s.careerCaptionRight, 0);
     update.CurrentWorkSectionGO = &block->gameObject();
     update.CurrentWorkSectionSplash = splash;
     auto* toCareer = block->gameObject().AddComponent<Button>();
@@ -316,11 +332,12 @@ void GameScreenBuilder::BuildSectionBlock(GameObject* page, UpdateManager& updat
 
 void GameScreenBuilder::BuildCareerPage(GameObject* page, UpdateManager& update) {
     const float m = Style().margin;
+    const float height = Style().studiesHeight;
     Button* studies = UiBuilder::TextButton(page, "Studies", "", Palette::Sky());
-    PlaceTopLeft(&studies->gameObject(), {m, m}, {1080 - 2 * m, 110});
+    PlaceTopLeft(&studies->gameObject(), {m, m}, {Style().width - 2 * m, height});
     UiBuilder::Localize(studies->gameObject().Find("Label")->GetComponent<Text>(), "SubTabStudies");
     studies->onClick.AddListener(studies, [] { SubTab::Instance()->Show(SubTab::Studies); });
-    GameObject* content = ScrollList(page, 110 + 2 * m);
+    GameObject* content = ScrollList(page, height + 2 * m);
     const WorkRowBuilder::WorkTab tab = WorkRowBuilder::BuildWorkTab(content);
     update.CustomVerticalLayoutWork = tab.layout;
     Keep(update.WorkSectionControllers, tab.sections);
@@ -328,13 +345,16 @@ void GameScreenBuilder::BuildCareerPage(GameObject* page, UpdateManager& update)
 }
 
 void GameScreenBuilder::BuildHealthPage(GameObject* page) {
-    const float m = Style().margin;
-    const float w = 1080 - 2 * m;
-    GameObject* health = Tile(page, "Health", "SubTabHealth", {m, 40, w, 540}, SubTab::HealthQuick);
-    StaticPicture(health, "Picture", "icons/health.svg", {w / 2 - 160, 60, 320, 320});
-    GameObject* mood =
-        Tile(page, "Mood", "SubTabMood", {m, 40 + 540 + m, w, 540}, SubTab::MoodQuick);
-    StaticPicture(mood, "Picture", "icons/mood.svg", {w / 2 - 160, 60, 320, 320});
+    const GameScreenStyle& s = Style();
+    const float m = s.margin;
+    const float w = s.width - 2 * m;
+    const float h = s.tileHeight;
+    const float size = s.healthPictureSize;
+    const Rect picture{(w - size) / 2, s.healthPictureTop, size, size};
+    GameObject* health = Tile(page, "Health", "SubTabHealth", {m, s.tileTop, w, h}, SubTab::HealthQuick);
+    StaticPicture(health, "Picture", s.healthPicture, picture);
+    GameObject* mood = Tile(page, "Mood", "SubTabMood", {m, s.tileTop + h + m, w, h}, SubTab::MoodQuick);
+    StaticPicture(mood, "Picture", s.moodPicture, picture);
 }
 
 void GameScreenBuilder::BuildSubTabs(GameObject* area, SubTab& subTab, UpdateManager& update) {
@@ -372,11 +392,11 @@ GameObject* GameScreenBuilder::BuildSubTabPanel(GameObject* area, SubTab& subTab
     content->Transform().Stretch();
     const float m = Style().margin;
     const float header = Style().headerHeight;
-    Button* close = UiBuilder::IconButton(content, "Close", "ui/back_arrow.svg", Style().card);
+    Button* close = UiBuilder::IconButton(content, "Close", Style().backPicture, Style().card);
     PlaceTopLeft(&close->gameObject(), {m, m / 2}, {header - m, header - m});
     close->onClick.AddListener(close, [] { SubTab::Instance()->Hide(); });
     Text* title = Caption(content, "Title", titleKey, Style().titleFont);
-    title->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 0}, {700, header}, {0.5f, 0});
+    title->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 0}, {Style().subTabTitleWidth, header}, {0.5f, 0});
     GameObject* list = ScrollList(content, header);
     if (static_cast<int>(subTab.FieldGOs.size()) <= index) {
         subTab.FieldGOs.resize(index + 1);
@@ -398,7 +418,7 @@ void GameScreenBuilder::BuildQuickSubTab(GameObject* area, SubTab& subTab) {
     GameObject* content = &back->gameObject();
     content->Transform().Stretch();
     const float header = Style().headerHeight;
-    Button* close = UiBuilder::IconButton(content, "Close", "ui/back_arrow.svg", Style().card);
+    Button* close = UiBuilder::IconButton(content, "Close", Style().backPicture, Style().card);
     PlaceTopLeft(&close->gameObject(), {Style().margin, Style().margin / 2},
                  {header - Style().margin, header - Style().margin});
     close->onClick.AddListener(close, [] { SubTab::Instance()->Hide(); });
@@ -423,8 +443,11 @@ void GameScreenBuilder::BuildOverlays(GameObject* root, GameObject& lifePage) {
     overlay->Transform().Stretch(0, Style().statusHeight, 0, 0);
     FinancesTab* finances = FinancesTabBuilder::Build(overlay);
     Button* open = FinancesTabBuilder::BuildOpenButton(&lifePage, *finances);
-    const float m = Style().margin;
-    open->gameObject().Transform().SetAnchored({1, 0}, {-m, m}, {1080 - 620 - 3 * m, 120}, {1, 0});
+    const GameScreenStyle& s = Style();
+    const float m = s.margin;
+    // Beside the career block, filling the rest of the row.
+    open->gameObject().Transform().SetAnchored({1, 0}, {-m, m}, {s.width - s.careerSize.x - 3 * m, s.financesHeight},
+                                               {1, 0});
     open->gameObject().SetName("Finances");
     lifePage.GetComponent<MainVisualFeature>()->TopRight = &open->gameObject();
     ItemCardBuilder::Build(overlay);

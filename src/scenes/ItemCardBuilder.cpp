@@ -16,16 +16,6 @@ using namespace platform;
 
 namespace {
 
-constexpr float Spacing = 26;
-constexpr float PricesHeight = 72;
-constexpr float PurchasedHeight = 64;
-constexpr float LinesSpacing = 12;
-constexpr float LineIcon = 60;
-constexpr float MarkSize = 58;
-constexpr float LineTextLeft = 190;
-constexpr float CaptionFont = 30;
-constexpr float ButtonCorner = 44;
-
 const ItemFormStyle::Card& Sizes() { return ItemFormStyle::Get().card; }
 const ItemFormStyle::Colours& Colours() { return ItemFormStyle::Get().colours; }
 const ItemFormStyle::Sprites& Sprites() { return ItemFormStyle::Get().sprites; }
@@ -34,7 +24,7 @@ const ItemFormStyle::Sprites& Sprites() { return ItemFormStyle::Get().sprites; }
 GameObject* CentredLine(GameObject* content, const std::string& name, float height) {
     GameObject* line = content->CreateChild(name);
     line->Transform().SetAnchored({0.5f, 0}, {0, 0}, {100, height}, {0.5f, 0});
-    UiBuilder::Stack(line, CustomLayoutGroup::CustomLayoutType::Horizontal, 14);
+    UiBuilder::Stack(line, CustomLayoutGroup::CustomLayoutType::Horizontal, Sizes().pieceSpacing);
     return line;
 }
 
@@ -45,7 +35,7 @@ Text* LinePiece(GameObject* line, const std::string& name, float font, Color col
     // The line is sized from the font at the layout's scale; drawn smaller,
     // hinted glyphs come out a little wider.
     label->fit = TextFit::Shrink;
-    label->minFontSize = font * 0.8f;
+    label->minFontSize = font * Sizes().pieceShrink;
     label->gameObject().Transform().SetAnchored({0, 0.5f}, {0, 0}, {100, height}, {0, 0.5f});
     return label;
 }
@@ -103,7 +93,7 @@ ItemFormBig* ItemCardBuilder::Build(GameObject* parent) {
     BuildRequirements(content, *card);
     BuildButton(content, *card);
 
-    auto* layout = UiBuilder::Stack(content, CustomLayoutGroup::CustomLayoutType::Vertical, Spacing);
+    auto* layout = UiBuilder::Stack(content, CustomLayoutGroup::CustomLayoutType::Vertical, Sizes().spacing);
     layout->offset1 = sizes.margin;
     layout->offset2 = sizes.margin;
     layout->ignoreObjects.emplace_back(content->Find("Close"));
@@ -116,7 +106,7 @@ ItemFormBig* ItemCardBuilder::Build(GameObject* parent) {
 void ItemCardBuilder::BuildHeader(GameObject* content, ItemFormBig& card) {
     const auto& sizes = Sizes();
     Image* cross = UiBuilder::Picture(content, "Close", Sprites().close);
-    cross->gameObject().Transform().SetAnchored({1, 0}, {-16, 16},
+    cross->gameObject().Transform().SetAnchored({1, 0}, {-sizes.closeInset, sizes.closeInset},
                                                 {sizes.closeSize, sizes.closeSize}, {1, 0});
     auto* close = cross->gameObject().AddComponent<Button>();
     close->targetGraphic = cross;
@@ -130,7 +120,8 @@ void ItemCardBuilder::BuildHeader(GameObject* content, ItemFormBig& card) {
                                                {sizes.splashSize, sizes.splashSize});
     Image* picture = UiBuilder::Picture(&halo->gameObject(), "Picture", "");
     picture->raycastTarget = false;
-    picture->gameObject().Transform().Stretch(30, 30, 30, 30);
+    picture->gameObject().Transform().Stretch(sizes.pictureInset, sizes.pictureInset, sizes.pictureInset,
+                                              sizes.pictureInset);
     card.SplashGO = splash;
     card.Splash = picture;
 }
@@ -138,7 +129,7 @@ void ItemCardBuilder::BuildHeader(GameObject* content, ItemFormBig& card) {
 void ItemCardBuilder::BuildTexts(GameObject* content, ItemFormBig& card) {
     const auto& sizes = Sizes();
     Text* name = WideLabel(content, "Name", sizes.nameFont, Color::White(), true);
-    name->lineSpacing = 0.9f;
+    name->lineSpacing = sizes.nameLineSpacing;
     auto* nameKey = name->gameObject().AddComponent<LocalizatedText>();
     nameKey->localizeType = LocalizeType::Items;
     card.Name = nameKey;
@@ -161,22 +152,20 @@ void ItemCardBuilder::BuildTexts(GameObject* content, ItemFormBig& card) {
 // "1.5K + 60 /mo", and the premium mark on its own line.
 void ItemCardBuilder::BuildPrices(GameObject* content, ItemFormBig& card) {
     const auto& sizes = Sizes();
-    GameObject* prices = CentredLine(content, "Prices", PricesHeight);
-    card.Cost = LinePiece(prices, "Cost", sizes.priceFont, Colours().price, true, PricesHeight);
-    card.CostPlus = &LinePiece(prices, "Plus", sizes.priceFont, Colours().month, true,
-                               PricesHeight, "+")
-                         ->gameObject();
-    card.CostMonth = LinePiece(prices, "Month", sizes.priceFont, Colours().normal, true,
-                               PricesHeight);
-    UiBuilder::Localize(LinePiece(prices, "PerMonth", sizes.priceFont, Colours().month, false, PricesHeight),
-             "ItemRowPerMonth");
+    GameObject* prices = CentredLine(content, "Prices", sizes.pricesHeight);
+    card.Cost = LinePiece(prices, "Cost", sizes.priceFont, Colours().price, true, sizes.pricesHeight);
+    card.CostPlus =
+        &LinePiece(prices, "Plus", sizes.priceFont, Colours().month, true, sizes.pricesHeight, "+")->gameObject();
+    card.CostMonth = LinePiece(prices, "Month", sizes.priceFont, Colours().normal, true, sizes.pricesHeight);
+    UiBuilder::Localize(LinePiece(prices, "PerMonth", sizes.priceFont, Colours().month, false, sizes.pricesHeight),
+                        "ItemRowPerMonth");
     card.CostGO = prices;
 
-    GameObject* purchased = CentredLine(content, "Purchased", PurchasedHeight);
+    GameObject* purchased = CentredLine(content, "Purchased", sizes.purchasedHeight);
     Image* crown = UiBuilder::Picture(purchased, "Crown", Sprites().crown);
-    crown->gameObject().Transform().SetAnchored({0, 0.5f}, {0, 0}, {56, 56}, {0, 0.5f});
-    UiBuilder::Localize(LinePiece(purchased, "Label", sizes.lineFont, Colours().price, true, PurchasedHeight),
-             "ItemCardPremium");
+    crown->gameObject().Transform().SetAnchored({0, 0.5f}, {0, 0}, {sizes.crownSize, sizes.crownSize}, {0, 0.5f});
+    UiBuilder::Localize(LinePiece(purchased, "Label", sizes.lineFont, Colours().price, true, sizes.purchasedHeight),
+                        "ItemCardPremium");
     purchased->SetActive(false);
     card.PurchasedGO = purchased;
 }
@@ -184,7 +173,7 @@ void ItemCardBuilder::BuildPrices(GameObject* content, ItemFormBig& card) {
 void ItemCardBuilder::BuildRequirements(GameObject* content, ItemFormBig& card) {
     GameObject* list = content->CreateChild("Requirements");
     UiBuilder::HangFromTop(list->Transform(), Sizes().margin, Sizes().margin, 0);
-    UiBuilder::Stack(list, CustomLayoutGroup::CustomLayoutType::Vertical, LinesSpacing)
+    UiBuilder::Stack(list, CustomLayoutGroup::CustomLayoutType::Vertical, Sizes().linesSpacing)
         ->needReinitiateEachTime = true;
     Text* title = UiBuilder::Label(list, "Title", "", Sizes().lineFont, Colours().month, true);
     title->align = HAlign::Left;
@@ -198,26 +187,27 @@ void ItemCardBuilder::BuildRequirements(GameObject* content, ItemFormBig& card) 
 // card left behind shows.
 void ItemCardBuilder::BuildButton(GameObject* content, ItemFormBig& card) {
     const auto& sizes = Sizes();
-    Image* plate = UiBuilder::Panel(content, "Get", Colours().pastButton, ButtonCorner);
+    Image* plate = UiBuilder::Panel(content, "Get", Colours().pastButton, sizes.buttonCorner);
     plate->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 0},
                                                 {sizes.buttonWidth, sizes.buttonHeight}, {0.5f, 0});
     auto* button = plate->gameObject().AddComponent<Button>();
     Text* past = UiBuilder::Label(&plate->gameObject(), "Past", "", sizes.buttonFont,
                                   Colours().month, true);
     past->wrap = false;
-    past->gameObject().Transform().Stretch(16, 0, 16, 6);
+    past->gameObject().Transform().Stretch(sizes.buttonLabelInset, 0, sizes.buttonLabelInset, sizes.buttonLabelLift);
     UiBuilder::Localize(past, "ItemCardPast");
     card.ButtonPastGO = &past->gameObject();
 
     GameObject* owned = plate->gameObject().CreateChild("Owned");
     owned->Transform().Stretch();
-    Image* ownedFace = UiBuilder::Panel(owned, "Face", Colours().ownedButton, ButtonCorner);
+    Image* ownedFace = UiBuilder::Panel(owned, "Face", Colours().ownedButton, sizes.buttonCorner);
     ownedFace->gameObject().Transform().Stretch();
     ownedFace->raycastTarget = false;
     Text* ownedLabel =
         UiBuilder::Label(owned, "Label", "", sizes.buttonFont, Colours().black, true);
     ownedLabel->wrap = false;
-    ownedLabel->gameObject().Transform().Stretch(16, 0, 16, 6);
+    ownedLabel->gameObject().Transform().Stretch(sizes.buttonLabelInset, 0, sizes.buttonLabelInset,
+                                                 sizes.buttonLabelLift);
     UiBuilder::Localize(ownedLabel, "ItemCardYours");
     owned->SetActive(false);
     card.ButtonActiveGO = owned;
@@ -229,7 +219,7 @@ void ItemCardBuilder::BuildButton(GameObject* content, ItemFormBig& card) {
     Text* takeLabel =
         UiBuilder::Label(&take->gameObject(), "Label", "", sizes.buttonFont, Color::White(), true);
     takeLabel->wrap = false;
-    takeLabel->gameObject().Transform().Stretch(16, 0, 16, 10);
+    takeLabel->gameObject().Transform().Stretch(sizes.buttonLabelInset, 0, sizes.buttonLabelInset, sizes.takeLabelLift);
     UiBuilder::Localize(takeLabel, "ItemCardGet");
     // Without the money or the requirements the face turns grey.
     button->targetGraphic = take;
@@ -269,27 +259,29 @@ void ItemCardBuilder::BuildRequirementLine(GameObject& root) {
         Image* mark = UiBuilder::Picture(&root, met ? "Plus" : "Minus",
                                          met ? Sprites().met : Sprites().unmet);
         mark->raycastTarget = false;
-        mark->gameObject().Transform().SetAnchored({0, 0.5f}, {20, 0}, {MarkSize, MarkSize},
+        mark->gameObject().Transform().SetAnchored({0, 0.5f}, {sizes.markLeft, 0}, {sizes.markSize, sizes.markSize},
                                                    {0, 0.5f});
         mark->gameObject().SetActive(false);
         (met ? form->PlusGO : form->MinusGO) = &mark->gameObject();
     }
     Image* category = UiBuilder::Picture(&root, "CategoryIcon", "");
     category->raycastTarget = false;
-    category->gameObject().Transform().SetAnchored({0, 0.5f}, {100, 0}, {LineIcon, LineIcon},
+    category->gameObject().Transform().SetAnchored({0, 0.5f}, {sizes.lineIconLeft, 0}, {sizes.lineIcon, sizes.lineIcon},
                                                    {0, 0.5f});
     form->CategoryImage = category;
 
-    Text* caption = UiBuilder::Label(&root, "Category", "", CaptionFont, Colours().month);
+    Text* caption = UiBuilder::Label(&root, "Category", "", sizes.captionFont, Colours().month);
     caption->align = HAlign::Left;
     caption->wrap = false;
-    caption->gameObject().Transform().Stretch(LineTextLeft, 6, 20, sizes.lineHeight / 2);
+    caption->gameObject().Transform().Stretch(sizes.lineTextLeft, sizes.lineTextInset, sizes.lineTextRight,
+                                              sizes.lineHeight / 2);
     auto* captionKey = caption->gameObject().AddComponent<LocalizatedText>();
     form->CategoryText = captionKey;
 
     Text* needed = UiBuilder::Label(&root, "Needed", "", sizes.lineFont, Color::White(), true);
     needed->align = HAlign::Left;
     needed->wrap = false;
-    needed->gameObject().Transform().Stretch(LineTextLeft, sizes.lineHeight / 2 - 8, 20, 6);
+    needed->gameObject().Transform().Stretch(sizes.lineTextLeft, sizes.lineHeight / 2 - sizes.neededRise,
+                                             sizes.lineTextRight, sizes.lineTextInset);
     form->RequirementText = needed;
 }

@@ -14,6 +14,9 @@ struct ItemFormStyle {
         float minHeight, gap, margin, corner, iconSize, textLeft;
         float nameFont, descriptionFont, priceFont;
         float buttonWidth, buttonHeight, buttonFont, smallIcon, adBarWidth;
+        float textsPadding, textsSpacing, pricesHeight, pricesSpacing, groupSpacing, adBarHeight, stripeWidth,
+            stripeInset, labelInset, labelLift, buttonLabelLift, iconInset, clothSide, clothTop, clothBottom, headTop,
+            headSize, signLift, signSize, nameLineSpacing;
         // The description heights up to which the covering block shows one,
         // two, three and four lines.
         std::array<float, 4> hiddenHeights;
@@ -25,6 +28,10 @@ struct ItemFormStyle {
         // From the card's bottom to the screen's: the card grows upwards, so
         // its button stays at one place.
         float bottom;
+        float spacing, pricesHeight, purchasedHeight, linesSpacing, pieceSpacing, pieceShrink, crownSize, closeInset,
+            pictureInset, buttonCorner, buttonLabelInset, buttonLabelLift, takeLabelLift, markLeft, markSize,
+            lineIconLeft, lineIcon, lineTextLeft, lineTextRight, lineTextInset, neededRise, captionFont,
+            nameLineSpacing;
         std::array<float, 4> hiddenHeights;
     };
     struct Colours {

@@ -6,6 +6,7 @@
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "scenes/ItemFormStyle.h"
+#include "scenes/Palette.h"
 #include "scenes/UiBuilder.h"
 #include "screen/ItemFormLittle.h"
 #include "shell/LocalizatedText.h"
@@ -14,14 +15,6 @@
 using namespace platform;
 
 namespace {
-
-constexpr float TextsPadding = 22;
-constexpr float TextsSpacing = 6;
-constexpr float PricesHeight = 56;
-constexpr float PricesSpacing = 24;
-constexpr float GroupSpacing = 8;
-constexpr float AdBarHeight = 20;
-constexpr float StripeWidth = 10;
 
 const ItemFormStyle::Row& Sizes() { return ItemFormStyle::Get().row; }
 const ItemFormStyle::Colours& Colours() { return ItemFormStyle::Get().colours; }
@@ -43,14 +36,14 @@ Text* LineLabel(GameObject* parent, const std::string& name, Color colour, bool 
     Text* label = UiBuilder::Label(parent, name, "", Sizes().priceFont, colour, bold);
     label->align = HAlign::Left;
     label->wrap = false;
-    InLine(&label->gameObject(), 100, PricesHeight);
+    InLine(&label->gameObject(), 100, Sizes().pricesHeight);
     return label;
 }
 
 GameObject* LineGroup(GameObject* parent, const std::string& name) {
     GameObject* group = parent->CreateChild(name);
-    InLine(group, 100, PricesHeight);
-    UiBuilder::Stack(group, CustomLayoutGroup::CustomLayoutType::Horizontal, GroupSpacing);
+    InLine(group, 100, Sizes().pricesHeight);
+    UiBuilder::Stack(group, CustomLayoutGroup::CustomLayoutType::Horizontal, Sizes().groupSpacing);
     return group;
 }
 
@@ -93,7 +86,7 @@ ItemFormLittle* ItemRowBuilder::BuildItemRow(GameObject* parent, Item& item) {
     face->cornerRadius = sizes.corner;
     auto* tap = row->AddComponent<Button>();
     tap->targetGraphic = face;
-    tap->pressedColor = {0.85f, 0.85f, 0.85f, 1};
+    tap->pressedColor = Palette::Pressed();
     auto* form = row->AddComponent<ItemFormLittle>();
     form->item = &item;
     form->ColorNormal = Colours().normal;
@@ -131,12 +124,12 @@ void ItemRowBuilder::BuildActiveMark(GameObject* row, ItemFormLittle& form) {
     const auto& sizes = Sizes();
     GameObject* active = row->CreateChild("Active");
     active->Transform().Stretch();
-    Image* stripe = UiBuilder::Panel(active, "Stripe", Colours().active, StripeWidth / 2);
+    Image* stripe = UiBuilder::Panel(active, "Stripe", Colours().active, sizes.stripeWidth / 2);
     stripe->raycastTarget = false;
-    stripe->gameObject().Transform().Stretch(0, 24, 0, 24);
+    stripe->gameObject().Transform().Stretch(0, sizes.stripeInset, 0, sizes.stripeInset);
     stripe->gameObject().Transform().anchorMax.x = 0;
-    stripe->gameObject().Transform().sizeDelta.x = StripeWidth;
-    stripe->gameObject().Transform().anchoredPosition.x = StripeWidth / 2;
+    stripe->gameObject().Transform().sizeDelta.x = sizes.stripeWidth;
+    stripe->gameObject().Transform().anchoredPosition.x = sizes.stripeWidth / 2;
     Image* badge = UiBuilder::Panel(active, "Badge", Colours().active, sizes.buttonHeight / 2);
     badge->raycastTarget = false;
     badge->gameObject().Transform().SetAnchored({1, 0.5f}, {-sizes.margin, 0},
@@ -144,7 +137,7 @@ void ItemRowBuilder::BuildActiveMark(GameObject* row, ItemFormLittle& form) {
     Text* label = UiBuilder::Label(&badge->gameObject(), "Label", "", sizes.buttonFont,
                                    Colours().black, true);
     label->wrap = false;
-    label->gameObject().Transform().Stretch(10, 0, 10, 4);
+    label->gameObject().Transform().Stretch(sizes.labelInset, 0, sizes.labelInset, sizes.labelLift);
     UiBuilder::Localize(label, "ItemRowYours");
     active->SetActive(false);
     form.ActiveGO = active;
@@ -158,15 +151,16 @@ void ItemRowBuilder::BuildPicture(GameObject* row, ItemFormLittle& form, const I
                                                {sizes.iconSize, sizes.iconSize}, {0, 0.5f});
     Image* icon = UiBuilder::Picture(&halo->gameObject(), "Icon", "");
     icon->raycastTarget = false;
-    icon->gameObject().Transform().Stretch(14, 14, 14, 14);
+    icon->gameObject().Transform().Stretch(sizes.iconInset, sizes.iconInset, sizes.iconInset, sizes.iconInset);
     form.Icon = icon;
     form.BlackImages.emplace_back(icon);
     if (item.itemType != ItemType::Cloth) return;
     // The clothes are drawn without a head: the player's own sits on top.
-    icon->gameObject().Transform().Stretch(30, 58, 30, 2);
+    icon->gameObject().Transform().Stretch(sizes.clothSide, sizes.clothTop, sizes.clothSide, sizes.clothBottom);
     Image* head = UiBuilder::Picture(&halo->gameObject(), "Head", "");
     head->raycastTarget = false;
-    head->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 6}, {96, 96}, {0.5f, 0});
+    head->gameObject().Transform().SetAnchored({0.5f, 0}, {0, sizes.headTop}, {sizes.headSize, sizes.headSize},
+                                               {0.5f, 0});
     form.HeadImage = head;
     form.BlackImages.emplace_back(head);
 }
@@ -175,13 +169,13 @@ GameObject* ItemRowBuilder::BuildTexts(GameObject* row, ItemFormLittle& form) {
     const auto& sizes = Sizes();
     GameObject* texts = Strip(row, "Texts", sizes.textLeft,
                               2 * sizes.margin + sizes.buttonWidth, sizes.minHeight);
-    auto* layout = UiBuilder::Stack(texts, CustomLayoutGroup::CustomLayoutType::Vertical, TextsSpacing);
-    layout->offset1 = TextsPadding;
-    layout->offset2 = TextsPadding;
+    auto* layout = UiBuilder::Stack(texts, CustomLayoutGroup::CustomLayoutType::Vertical, sizes.textsSpacing);
+    layout->offset1 = Sizes().textsPadding;
+    layout->offset2 = Sizes().textsPadding;
 
     Text* name = UiBuilder::Label(texts, "Name", "", sizes.nameFont, Color::White(), true);
     name->align = HAlign::Left;
-    name->lineSpacing = 0.9f;
+    name->lineSpacing = sizes.nameLineSpacing;
     UiBuilder::HangFromTop(name->gameObject().Transform(), 0, 0, sizes.nameFont);
     auto* localized = name->gameObject().AddComponent<LocalizatedText>();
     localized->localizeType = LocalizeType::Items;
@@ -214,8 +208,8 @@ void ItemRowBuilder::BuildDescription(GameObject* texts, ItemFormLittle& form) {
 // share one line; the row shows the ones that apply.
 void ItemRowBuilder::BuildPrices(GameObject* texts, ItemFormLittle& form, const Item& item) {
     GameObject* prices = texts->CreateChild("Prices");
-    prices->Transform().SetAnchored({0, 0}, {0, 0}, {100, PricesHeight}, {0, 0});
-    UiBuilder::Stack(prices, CustomLayoutGroup::CustomLayoutType::Horizontal, PricesSpacing);
+    prices->Transform().SetAnchored({0, 0}, {0, 0}, {100, Sizes().pricesHeight}, {0, 0});
+    UiBuilder::Stack(prices, CustomLayoutGroup::CustomLayoutType::Horizontal, Sizes().pricesSpacing);
 
     GameObject* price = LineGroup(prices, "Price");
     LineIcon(price, "Coin", Sprites().money);
@@ -242,10 +236,10 @@ void ItemRowBuilder::BuildPrices(GameObject* texts, ItemFormLittle& form, const 
 void ItemRowBuilder::BuildAdCounter(GameObject* prices, ItemFormLittle& form) {
     GameObject* counter = LineGroup(prices, "AdCounter");
     LineIcon(counter, "Ad", Sprites().ad);
-    Image* track = UiBuilder::Panel(counter, "Track", Colours().track, AdBarHeight / 2);
+    Image* track = UiBuilder::Panel(counter, "Track", Colours().track, Sizes().adBarHeight / 2);
     track->raycastTarget = false;
-    InLine(&track->gameObject(), Sizes().adBarWidth, AdBarHeight);
-    Image* fill = UiBuilder::Panel(&track->gameObject(), "Fill", Colours().adFill, AdBarHeight / 2);
+    InLine(&track->gameObject(), Sizes().adBarWidth, Sizes().adBarHeight);
+    Image* fill = UiBuilder::Panel(&track->gameObject(), "Fill", Colours().adFill, Sizes().adBarHeight / 2);
     fill->raycastTarget = false;
     fill->gameObject().Transform().Stretch();
     auto* bar = counter->AddComponent<Slider>();
@@ -271,7 +265,7 @@ void ItemRowBuilder::BuildButton(GameObject* row, ItemFormLittle& form, const It
     Text* label = UiBuilder::Label(&face->gameObject(), "Available", "", sizes.buttonFont,
                                    Color::White(), true);
     label->wrap = false;
-    label->gameObject().Transform().Stretch(10, 0, 10, 8);
+    label->gameObject().Transform().Stretch(sizes.labelInset, 0, sizes.labelInset, sizes.buttonLabelLift);
     UiBuilder::Localize(label, IsFree(item) ? "ItemRowTake" : "ItemRowBuy");
     form.AvailableGO = &label->gameObject();
 
@@ -280,7 +274,7 @@ void ItemRowBuilder::BuildButton(GameObject* row, ItemFormLittle& form, const It
     Image* sign =
         UiBuilder::Picture(unavailable, "Sign", item.ByAds ? Sprites().ad : Sprites().lock);
     sign->raycastTarget = false;
-    sign->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {0, -4}, {64, 64});
+    sign->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {0, -sizes.signLift}, {sizes.signSize, sizes.signSize});
     unavailable->SetActive(false);
     form.UnavailableGO = unavailable;
 }

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "economy/ItemsController.h"
-#include "platform/widgets/Button.h"
 #include "phone/MessageController.h"
+#include "platform/widgets/Button.h"
+#include "scenes/MessageStyle.h"
 #include "scenes/Palette.h"
 #include "scenes/UiBuilder.h"
 
@@ -15,24 +16,12 @@ using namespace platform;
 
 namespace {
 
-constexpr float SayCorner = 44;
-constexpr float TailSize = 84;
-// The tail tucks under the bubble's edge so no seam shows between them.
-constexpr float TailOverlap = 6;
-constexpr float MessageFontSize = 46;
-constexpr float ParrotFontSize = 40;
 // The message hangs below the page titles, its tail up, between the back
 // buttons at the left edge and the column of row buttons at the right; the
 // close cross and the button of a card stay clear too. The parrot speaks
-// from its perch low on the right.
-constexpr float MessageTop = 560;
-constexpr float MessageLeft = 140;
-constexpr float MessageTailX = 0.22f;
-constexpr Vec2 ParrotTailPoint{-60, 1640};
-
-const Color SayColor = Color::FromHex("#FFF8E7");
-const Color ParrotSayColor = Color::FromHex("#DDF6C8");
-const Color ParrotTextColor = Color::FromHex("#1E4D2B");
+// from its perch low on the right. The tail tucks under the bubble's edge so
+// no seam shows between them.
+const MessageStyle& Look() { return MessageStyle::Get(); }
 
 struct BubbleLook {
     std::string name;
@@ -56,23 +45,23 @@ struct BubbleParts {
 // tail; the text box and the body are sized by the controller. The body is
 // a button: a tap on it closes the bubble instead of reaching what it covers.
 BubbleParts Bubble(GameObject* layer, const BubbleLook& look, Vec2 anchor, Vec2 place) {
+    const MessageStyle& s = Look();
     GameObject* object = layer->CreateChild(look.name);
     object->Transform().Stretch();
-    Image* body = UiBuilder::Panel(object, "Say", look.say, SayCorner);
+    Image* body = UiBuilder::Panel(object, "Say", look.say, s.sayCorner);
     const Vec2 pivot{anchor.x, look.tailUp ? 0.0f : 1.0f};
-    body->gameObject().Transform().SetAnchored(anchor, place, {300, 120}, pivot);
+    body->gameObject().Transform().SetAnchored(anchor, place, s.startSize, pivot);
     auto* button = body->gameObject().AddComponent<Button>();
     button->targetGraphic = body;
     Image* tail = UiBuilder::Panel(&body->gameObject(), "Tail", look.say);
     tail->sprite = look.tailSprite;
     tail->raycastTarget = false;
     const float edge = look.tailUp ? 0.0f : 1.0f;
-    tail->gameObject().Transform().SetAnchored(
-        {look.tailX, edge}, {0, look.tailUp ? TailOverlap : -TailOverlap}, {TailSize, TailSize},
-        {look.tailX, 1 - edge});
+    tail->gameObject().Transform().SetAnchored({look.tailX, edge}, {0, look.tailUp ? s.tailOverlap : -s.tailOverlap},
+                                               {s.tailSize, s.tailSize}, {look.tailX, 1 - edge});
     Text* text = UiBuilder::Label(&body->gameObject(), "Text", "", look.fontSize, look.ink);
     text->raycastTarget = false;
-    text->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {0, 0}, {100, 40});
+    text->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {0, 0}, s.textStartSize);
     object->SetActive(false);
     return {object, body, tail, text, button};
 }
@@ -99,33 +88,34 @@ MessageController* MessagePanelBuilder::Build(GameObject* canvas) {
 }
 
 void MessagePanelBuilder::BuildMessage(GameObject* layer, MessageController& messages) {
-    const BubbleLook look{"Message", "ui/bubble_tail_up.svg", MessageTailX, true,
-                          SayColor,  Palette::Deep(),          MessageFontSize};
-    const BubbleParts parts = Bubble(layer, look, {0, 0}, {MessageLeft, MessageTop + TailSize - TailOverlap});
+    const MessageStyle& s = Look();
+    const BubbleLook look{"Message",         s.messageTail,   s.messageTailX, true,
+                          Palette::Bubble(), Palette::Deep(), s.messageFont};
+    const BubbleParts parts = Bubble(layer, look, {0, 0}, {s.messageLeft, s.messageTop + s.tailSize - s.tailOverlap});
     parts.button->onClick.AddListener(&messages, [&messages] { messages.CloseMessage(); });
     messages.MessageGO = parts.object;
     messages.SayImage = parts.say;
     messages.SayTailImage = parts.tail;
     messages.MessageText = parts.text;
-    messages.maxTextWidth = 560;
-    messages.minSayWidth = 260;
-    messages.AddSayWidth = 80;
-    messages.AddSayHeight = 70;
+    messages.maxTextWidth = s.messageMaxTextWidth;
+    messages.minSayWidth = s.messageMinWidth;
+    messages.AddSayWidth = s.messageAddWidth;
+    messages.AddSayHeight = s.messageAddHeight;
 }
 
 void MessagePanelBuilder::BuildParrot(GameObject* layer, MessageController& messages) {
-    const BubbleLook look{"Parrot",       "ui/bubble_tail_right.svg", 0.8f, false,
-                          ParrotSayColor, ParrotTextColor,            ParrotFontSize};
+    const MessageStyle& s = Look();
+    const BubbleLook look{"Parrot", s.parrotTail, s.parrotTailX, false, s.parrotSay, s.parrotText, s.parrotFont};
     const BubbleParts parts =
-        Bubble(layer, look, {1, 0}, ParrotTailPoint + Vec2{0, -TailSize + TailOverlap});
+        Bubble(layer, look, {1, 0}, Vec2{-s.parrotTailRight, s.parrotTailTop - s.tailSize + s.tailOverlap});
     parts.button->onClick.AddListener(&messages, [&messages] { messages.CloseMessageParrot(); });
     messages.ParrotGO = parts.object;
     messages.ParrotSayImage = parts.say;
     messages.ParrotText = parts.text;
-    messages.ParrotMaxTextWidth = 540;
-    messages.ParrotMinSayWidth = 200;
-    messages.ParrotAddSayWidth = 64;
-    messages.ParrotAddSayHeight = 56;
+    messages.ParrotMaxTextWidth = s.parrotMaxTextWidth;
+    messages.ParrotMinSayWidth = s.parrotMinWidth;
+    messages.ParrotAddSayWidth = s.parrotAddWidth;
+    messages.ParrotAddSayHeight = s.parrotAddHeight;
     messages.ParrotCooldown = 25;
     messages.hasParrot = [] {
         return ItemsController::HasInstance() && ItemsController::CurrentParrot() != nullptr;

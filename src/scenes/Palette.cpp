@@ -16,6 +16,8 @@ Palette Palette::Read() {
         {"shared", "heart", &Palette::heart},
         {"shared", "sky", &Palette::sky},
         {"shared", "track", &Palette::track},
+        {"shared", "pressed", &Palette::pressed},
+        {"shared", "bubble", &Palette::bubble},
         {"menu", "card", &Palette::menuCard},
         {"menu", "cream", &Palette::menuCream},
         {"menu", "ink", &Palette::menuInk},

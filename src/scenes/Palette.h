@@ -15,6 +15,10 @@ struct Palette {
     platform::Color heart;
     platform::Color sky;
     platform::Color track;
+    // A tapped row's tint.
+    platform::Color pressed;
+    // What the speech bubbles are made of.
+    platform::Color bubble;
     platform::Color menuCard;
     platform::Color menuCream;
     platform::Color menuInk;
@@ -49,4 +53,6 @@ struct Palette {
     static platform::Color Sky() { return Get().sky; }
     static platform::Color Track() { return Get().track; }
     static platform::Color Veil() { return Get().veil; }
+    static platform::Color Pressed() { return Get().pressed; }
+    static platform::Color Bubble() { return Get().bubble; }
 };

@@ -10,36 +10,17 @@
 #include "platform/widgets/ScrollRect.h"
 #include "scenes/GameScreenStyle.h"
 #include "scenes/Palette.h"
+#include "scenes/PhoneStyle.h"
 #include "scenes/UiBuilder.h"
 
 using namespace platform;
 
 namespace {
 
-// The device and its screen, in layout units.
-constexpr Vec2 DeviceSize{940, 1640};
-constexpr float Bezel = 28;
-constexpr float ScreenCorner = 62;
-constexpr float HeaderHeight = 150;
-constexpr float RowHeight = 176;
-constexpr float AnswersHeight = 190;
-constexpr float ChatSide = 22;
-constexpr float ScreenWidth = DeviceSize.x - 2 * Bezel;
-constexpr float ChatWidth = ScreenWidth - 2 * ChatSide;
+const PhoneStyle& Look() { return PhoneStyle::Get(); }
 
-const Color DeviceColor = Color::FromHex("#0B0F16");
-const Color ScreenColor = Color::FromHex("#E9EEF4");
-const Color HeaderColor = Color::FromHex("#1D6FB8");
-const Color RowColor = Color::FromHex("#FFFFFF");
-const Color RowHighlight = Color::FromHex("#E3F1FF");
-const Color Ink = Color::FromHex("#1C2733");
-const Color SoftInk = Color::FromHex("#66768A");
-const Color UnreadBadge = Color::FromHex("#2FA84F");
-const Color ContactSay = Color::FromHex("#FFFFFF");
-const Color PlayerSay = Color::FromHex("#D6F5C3");
-const Color ServiceBlock = Color{0.11f, 0.21f, 0.31f, 0.88f};
-const Color AnswerA = Color::FromHex("#1D6FB8");
-const Color AnswerB = Color::FromHex("#5B6B7D");
+// The device's screen, inside the bezel.
+float ScreenWidth() { return Look().deviceSize.x - 2 * Look().bezel; }
 
 void PlaceTopLeft(GameObject* object, Vec2 position, Vec2 size) {
     object->Transform().SetAnchored({0, 0}, position, size, {0, 0});
@@ -54,46 +35,50 @@ Text* Line(GameObject* parent, const std::string& name, float size, Color color,
 
 // A header across the top of a list: a way back on the left and a title.
 Text* Header(GameObject* list, const std::string& backSprite, MobileController& phone) {
-    Image* bar = UiBuilder::Panel(list, "Header", HeaderColor);
-    UiBuilder::HangFromTop(bar->gameObject().Transform(), 0, 0, HeaderHeight);
-    Button* back = UiBuilder::IconButton(&bar->gameObject(), "Back", backSprite, Color{1, 1, 1, 0.16f});
-    PlaceTopLeft(&back->gameObject(), {24, 30}, {96, 96});
+    const PhoneStyle& s = Look();
+    Image* bar = UiBuilder::Panel(list, "Header", s.accent);
+    UiBuilder::HangFromTop(bar->gameObject().Transform(), 0, 0, s.headerHeight);
+    Button* back = UiBuilder::IconButton(&bar->gameObject(), "Back", backSprite, s.backTint);
+    PlaceTopLeft(&back->gameObject(), s.backPlace, {s.backSize, s.backSize});
     back->onClick.AddListener(back, [&phone] { phone.ClickMenu(); });
-    Text* title = Line(&bar->gameObject(), "Title", 48, Color::White(), true);
+    Text* title = Line(&bar->gameObject(), "Title", s.titleFont, Color::White(), true);
     title->wrap = false;
     title->fit = TextFit::Shrink;
-    title->gameObject().Transform().Stretch(150, 24, 40, 0);
+    title->gameObject().Transform().Stretch(s.titleLeft, s.titleTop, s.titleRight, 0);
     return title;
 }
 
 MobileUserLittleForm* MakeRow(GameObject* parent) {
-    Image* face = UiBuilder::Panel(parent, "Row", RowColor);
+    const PhoneStyle& s = Look();
+    Image* face = UiBuilder::Panel(parent, "Row", s.row);
     GameObject* row = &face->gameObject();
-    UiBuilder::HangFromTop(row->Transform(), 0, 0, RowHeight);
+    UiBuilder::HangFromTop(row->Transform(), 0, 0, s.rowHeight);
     auto* form = row->AddComponent<MobileUserLittleForm>();
-    Image* highlight = UiBuilder::Panel(row, "Highlight", RowHighlight);
+    Image* highlight = UiBuilder::Panel(row, "Highlight", s.rowHighlight);
     highlight->gameObject().Transform().Stretch();
     highlight->raycastTarget = false;
     Image* ava = UiBuilder::Picture(row, "Ava", "");
-    PlaceTopLeft(&ava->gameObject(), {26, 24}, {128, 128});
+    PlaceTopLeft(&ava->gameObject(), s.avaPlace, {s.avaSize, s.avaSize});
     ava->raycastTarget = false;
-    Text* name = Line(row, "Name", 42, Ink, true);
+    Text* name = Line(row, "Name", s.nameFont, s.ink, true);
     name->wrap = false;
     name->fit = TextFit::Shrink;
-    PlaceTopLeft(&name->gameObject(), {180, 26}, {430, 60});
-    Text* preview = Line(row, "Preview", 34, SoftInk, false);
+    PlaceTopLeft(&name->gameObject(), s.namePlace, s.nameSize);
+    Text* preview = Line(row, "Preview", s.previewFont, s.softInk, false);
     preview->wrap = false;
-    PlaceTopLeft(&preview->gameObject(), {180, 92}, {560, 56});
-    Text* date = Line(row, "Date", 26, SoftInk, false, HAlign::Right);
+    PlaceTopLeft(&preview->gameObject(), s.previewPlace, s.previewSize);
+    Text* date = Line(row, "Date", s.dateFont, s.softInk, false, HAlign::Right);
     date->wrap = false;
-    date->gameObject().Transform().SetAnchored({1, 0}, {-26, 32}, {190, 44}, {1, 0});
-    Image* badge = UiBuilder::Panel(row, "Badge", UnreadBadge, 28);
-    badge->gameObject().Transform().SetAnchored({1, 0}, {-30, 96}, {56, 56}, {1, 0});
+    date->gameObject().Transform().SetAnchored({1, 0}, {-s.dateFromRight.x, s.dateFromRight.y}, s.dateSize, {1, 0});
+    Image* badge = UiBuilder::Panel(row, "Badge", s.unread, s.badgeSize / 2);
+    badge->gameObject().Transform().SetAnchored({1, 0}, {-s.badgeFromRight.x, s.badgeFromRight.y},
+                                                {s.badgeSize, s.badgeSize}, {1, 0});
     badge->raycastTarget = false;
-    Text* count = UiBuilder::Label(&badge->gameObject(), "Count", "0", 32, Color::White(), true);
+    Text* count = UiBuilder::Label(&badge->gameObject(), "Count", "0", s.badgeFont, Color::White(), true);
     count->gameObject().Transform().Stretch();
-    Image* rule = UiBuilder::Panel(row, "Rule", Color::FromHex("#D5DDE6"));
-    rule->gameObject().Transform().SetAnchored({0, 1}, {180, -2}, {ScreenWidth - 180, 2}, {0, 1});
+    Image* rule = UiBuilder::Panel(row, "Rule", s.rule);
+    rule->gameObject().Transform().SetAnchored({0, 1}, {s.ruleLeft, -s.ruleHeight},
+                                               {ScreenWidth() - s.ruleLeft, s.ruleHeight}, {0, 1});
     auto* button = row->AddComponent<Button>();
     button->targetGraphic = face;
     button->onClick.AddListener(button, [form] { form->ClickOpen(); });
@@ -108,15 +93,16 @@ MobileUserLittleForm* MakeRow(GameObject* parent) {
 }
 
 MessageForm::Side Side(GameObject* bubble, const std::string& name, Color say) {
+    const PhoneStyle& s = Look();
     GameObject* block = bubble->CreateChild(name);
     block->Transform().Stretch();
     MessageForm::Side side;
     side.block = block;
-    Image* body = UiBuilder::Panel(block, "Say", say, 34);
+    Image* body = UiBuilder::Panel(block, "Say", say, s.sayCorner);
     body->raycastTarget = false;
     side.say = body;
-    side.text = Line(&body->gameObject(), "Text", 38, Ink, false);
-    side.date = Line(&body->gameObject(), "Date", 24, SoftInk, false, HAlign::Right);
+    side.text = Line(&body->gameObject(), "Text", s.sayFont, s.ink, false);
+    side.date = Line(&body->gameObject(), "Date", s.sayDateFont, s.softInk, false, HAlign::Right);
     Image* ava = UiBuilder::Picture(block, "Ava", "");
     ava->raycastTarget = false;
     side.ava = ava;
@@ -124,29 +110,32 @@ MessageForm::Side Side(GameObject* bubble, const std::string& name, Color say) {
 }
 
 MessageForm::Change ChangeRow(GameObject* service, const std::string& name, const std::string& icon) {
+    const PhoneStyle& s = Look();
     GameObject* row = service->CreateChild(name);
     Image* picture = UiBuilder::Picture(row, "Icon", icon);
     picture->raycastTarget = false;
-    picture->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {-70, 0}, {44, 44});
-    Text* value = Line(row, "Value", 38, Color::White(), true, HAlign::Left);
+    picture->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {-s.changeIconOffset, 0},
+                                                  {s.changeIconSize, s.changeIconSize});
+    Text* value = Line(row, "Value", s.changeFont, Color::White(), true, HAlign::Left);
     value->wrap = false;
-    value->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {50, 0}, {190, 50});
+    value->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {s.changeValueOffset, 0}, s.changeValueSize);
     return {row, value};
 }
 
 MessageForm* MakeBubble(GameObject* parent, MobileController* phone) {
+    const PhoneStyle& s = Look();
     GameObject* bubble = parent->CreateChild("Bubble");
-    PlaceTopLeft(bubble, {ChatSide, 0}, {ChatWidth, 100});
+    PlaceTopLeft(bubble, {s.chatSide, 0}, {ScreenWidth() - 2 * s.chatSide, s.bubbleStartHeight});
     auto* form = bubble->AddComponent<MessageForm>();
-    form->contact = Side(bubble, "Contact", ContactSay);
-    form->player = Side(bubble, "Player", PlayerSay);
-    Image* service = UiBuilder::Panel(bubble, "Service", ServiceBlock, 30);
+    form->contact = Side(bubble, "Contact", s.contactSay);
+    form->player = Side(bubble, "Player", s.playerSay);
+    Image* service = UiBuilder::Panel(bubble, "Service", s.service, s.serviceCorner);
     service->raycastTarget = false;
     form->ServiceGO = &service->gameObject();
-    form->ServiceText = Line(&service->gameObject(), "Text", 32, Color::White(), false, HAlign::Center);
-    form->money = ChangeRow(&service->gameObject(), "Money", "icons/money.svg");
-    form->health = ChangeRow(&service->gameObject(), "Health", "icons/health.svg");
-    form->mood = ChangeRow(&service->gameObject(), "Mood", "icons/mood.svg");
+    form->ServiceText = Line(&service->gameObject(), "Text", s.serviceFont, Color::White(), false, HAlign::Center);
+    form->money = ChangeRow(&service->gameObject(), "Money", s.moneyPicture);
+    form->health = ChangeRow(&service->gameObject(), "Health", s.healthPicture);
+    form->mood = ChangeRow(&service->gameObject(), "Mood", s.moodPicture);
     form->UserPlayer = phone->UserPlayer;
     return form;
 }
@@ -185,29 +174,30 @@ void PhoneBuilder::BuildUsers(GameObject* layer, MobileController& phone) {
 }
 
 void PhoneBuilder::BuildDevice(GameObject* layer, MobileController& phone) {
-    Image* field = UiBuilder::Panel(layer, "Field", Color{0.02f, 0.04f, 0.08f, 0.72f});
+    const PhoneStyle& s = Look();
+    Image* field = UiBuilder::Panel(layer, "Field", s.veil);
     field->gameObject().Transform().Stretch();
     phone.FieldGO = &field->gameObject();
-    Image* device = UiBuilder::Panel(&field->gameObject(), "Device", DeviceColor, 96);
-    device->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {0, 40}, DeviceSize);
+    Image* device = UiBuilder::Panel(&field->gameObject(), "Device", s.device, s.deviceCorner);
+    device->gameObject().Transform().SetAnchored({0.5f, 0.5f}, {0, s.deviceTop}, s.deviceSize);
     phone.PhoneRT = &device->gameObject();
-    Image* speaker = UiBuilder::Panel(&device->gameObject(), "Speaker", Color::FromHex("#2A3340"), 6);
-    speaker->gameObject().Transform().SetAnchored({0.5f, 0}, {0, 10}, {150, 12}, {0.5f, 0});
-    Image* screen = UiBuilder::Panel(&device->gameObject(), "Screen", ScreenColor, ScreenCorner);
-    screen->gameObject().Transform().Stretch(Bezel, Bezel + 12, Bezel, Bezel + 12);
+    Image* speaker = UiBuilder::Panel(&device->gameObject(), "Speaker", s.speaker, s.speakerSize.y / 2);
+    speaker->gameObject().Transform().SetAnchored({0.5f, 0}, {0, s.speakerTop}, s.speakerSize, {0.5f, 0});
+    Image* screen = UiBuilder::Panel(&device->gameObject(), "Screen", s.screen, s.screenCorner);
+    screen->gameObject().Transform().Stretch(s.bezel, s.bezel + s.speakerRoom, s.bezel, s.bezel + s.speakerRoom);
     screen->gameObject().AddComponent<Mask>();
-    Image* home = UiBuilder::Panel(&screen->gameObject(), "Home", Color{1, 1, 1, 0.22f});
+    Image* home = UiBuilder::Panel(&screen->gameObject(), "Home", s.homeTint);
     home->sprite = "";
     home->preserveAspect = true;
     home->raycastTarget = false;
-    home->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -40}, {ScreenWidth, ScreenWidth}, {0.5f, 1});
+    home->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -s.homeTop}, {ScreenWidth(), ScreenWidth()}, {0.5f, 1});
     phone.HomeImage = home;
     GameObject* content = screen->gameObject().CreateChild("Content");
     content->Transform().Stretch();
     phone.ContentGO = content;
     BuildContactsList(content, phone);
     BuildChat(content, phone);
-    Image* crack = UiBuilder::Picture(&screen->gameObject(), "Crack", "phone/crack.svg");
+    Image* crack = UiBuilder::Picture(&screen->gameObject(), "Crack", s.crackPicture);
     crack->preserveAspect = false;
     crack->raycastTarget = false;
     crack->gameObject().Transform().Stretch();
@@ -219,42 +209,45 @@ void PhoneBuilder::BuildDevice(GameObject* layer, MobileController& phone) {
 }
 
 void PhoneBuilder::BuildContactsList(GameObject* screen, MobileController& phone) {
+    const PhoneStyle& s = Look();
     GameObject* list = screen->CreateChild("Contacts");
     list->Transform().Stretch();
     phone.ContactsListRT = list;
-    Text* title = Header(list, "ui/close.svg", phone);
+    Text* title = Header(list, s.closePicture, phone);
     title->text = "";
     UiBuilder::Localize(title, "MobileContacts");
     GameObject* rows = UiBuilder::ScrollList(list, "List");
-    rows->Parent()->Transform().Stretch(0, HeaderHeight, 0, 0);
+    rows->Parent()->Transform().Stretch(0, s.headerHeight, 0, 0);
     phone.ContactsParent = rows;
     phone.makeRow = [](GameObject* parent) { return MakeRow(parent); };
 }
 
 void PhoneBuilder::BuildChat(GameObject* screen, MobileController& phone) {
+    const PhoneStyle& s = Look();
     GameObject* chat = screen->CreateChild("Chat");
     chat->Transform().Stretch();
     phone.ChatListRT = chat;
-    phone.ContactNameText = Header(chat, "ui/back_arrow.svg", phone);
+    phone.ContactNameText = Header(chat, s.backPicture, phone);
     GameObject* bubbles = UiBuilder::ScrollList(chat, "List");
-    phone.chatTop = HeaderHeight;
-    bubbles->Parent()->Transform().Stretch(0, HeaderHeight, 0, 0);
+    phone.chatTop = s.headerHeight;
+    bubbles->Parent()->Transform().Stretch(0, s.headerHeight, 0, 0);
     phone.ChatParent = bubbles;
     phone.ChatScroll = bubbles->Parent()->GetComponent<ScrollRect>();
     MobileController* owner = &phone;
     phone.makeBubble = [owner](GameObject* parent) { return MakeBubble(parent, owner); };
 
-    Image* answers = UiBuilder::Panel(chat, "Answers", Color::FromHex("#F7F9FC"));
-    answers->gameObject().Transform().SetAnchored({0.5f, 1}, {0, 0}, {ScreenWidth, AnswersHeight}, {0.5f, 1});
+    Image* answers = UiBuilder::Panel(chat, "Answers", s.answers);
+    answers->gameObject().Transform().SetAnchored({0.5f, 1}, {0, 0}, {ScreenWidth(), s.answersHeight}, {0.5f, 1});
     phone.AnswersGO = &answers->gameObject();
-    phone.answersInset = AnswersHeight;
-    const float width = (ScreenWidth - 3 * ChatSide) / 2;
+    phone.answersInset = s.answersHeight;
+    const float width = (ScreenWidth() - 3 * s.chatSide) / 2;
     for (int i = 0; i < 2; ++i) {
-        Button* button = UiBuilder::TextButton(&answers->gameObject(), "Answer" + std::to_string(i + 1),
-                                               "", i == 0 ? AnswerA : AnswerB);
-        PlaceTopLeft(&button->gameObject(), {ChatSide + i * (width + ChatSide), 28}, {width, 134});
+        Button* button = UiBuilder::TextButton(&answers->gameObject(), "Answer" + std::to_string(i + 1), "",
+                                               i == 0 ? s.accent : s.answerB);
+        PlaceTopLeft(&button->gameObject(), {s.chatSide + i * (width + s.chatSide), s.answerTop},
+                     {width, s.answerHeight});
         Text* label = button->gameObject().Find("Label")->GetComponent<Text>();
-        label->fontSize = 38;
+        label->fontSize = s.answerFont;
         label->fit = TextFit::Shrink;
         phone.AnswerTexts[i] = label;
         const int variant = i + 1;
@@ -264,21 +257,24 @@ void PhoneBuilder::BuildChat(GameObject* screen, MobileController& phone) {
 }
 
 void PhoneBuilder::BuildOpenButton(GameObject* lifePage, MobileController& phone) {
+    const PhoneStyle& s = Look();
     const float m = GameScreenStyle::Get().margin;
     MobileController* owner = &phone;
     for (const bool grey : {false, true}) {
         Button* button = UiBuilder::IconButton(lifePage, grey ? "PhoneLocked" : "Phone",
-                                               grey ? "phone/phone_locked.svg" : "phone/phone.svg",
+                                               grey ? s.phoneLockedPicture : s.phonePicture,
                                                grey ? Palette::Chip() : Palette::Sky());
-        button->gameObject().Transform().SetAnchored({1, 0}, {-m, 120 + 2 * m}, {150, 150}, {1, 0});
+        button->gameObject().Transform().SetAnchored({1, 0}, {-m, GameScreenStyle::Get().careerSize.y + 2 * m},
+                                                     {s.openSize, s.openSize}, {1, 0});
         button->onClick.AddListener(button, [owner] { owner->Show(); });
         if (grey) {
             phone.OpenButtonGreyGO = &button->gameObject();
             continue;
         }
         phone.OpenButtonGO = &button->gameObject();
-        Image* dot = UiBuilder::Panel(&button->gameObject(), "Dot", Palette::Heart(), 22);
-        dot->gameObject().Transform().SetAnchored({1, 0}, {6, -6}, {44, 44}, {1, 0});
+        Image* dot = UiBuilder::Panel(&button->gameObject(), "Dot", Palette::Heart(), s.dotSize / 2);
+        dot->gameObject().Transform().SetAnchored({1, 0}, {s.dotFromCorner.x, -s.dotFromCorner.y},
+                                                  {s.dotSize, s.dotSize}, {1, 0});
         dot->raycastTarget = false;
         dot->gameObject().SetActive(false);
         phone.NotificationGO = &dot->gameObject();

@@ -9,6 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "scenes/Palette.h"
+#include "scenes/PhrasesStyle.h"
 #include "scenes/UiBuilder.h"
 #include "ui/MainVisualFeature.h"
 
@@ -18,8 +19,8 @@ namespace {
 
 constexpr int SpeechVariants = 3;
 constexpr int ThinkLines = 16;
-const Color SayColor = Color::FromHex("#FFF8E7");
-const Color ThinkColor = Color{1, 1, 1, 0.9f};
+
+const PhrasesStyle& Look() { return PhrasesStyle::Get(); }
 
 std::vector<std::string> Keys(const std::string& stem, int count, const char* separator = "_") {
     std::vector<std::string> keys;
@@ -27,27 +28,30 @@ std::vector<std::string> Keys(const std::string& stem, int count, const char* se
     return keys;
 }
 
-// A rounded bubble with a tail at the given corner side; returns its label.
+// A rounded bubble with a tail at tailX along its lower edge; returns its label.
 Text* Bubble(GameObject* parent, const std::string& name, Rect rect, float tailX, Color color,
              float fontSize, Color ink) {
-    Image* say = UiBuilder::Panel(parent, name, color, 40);
+    const PhrasesStyle& s = Look();
+    Image* say = UiBuilder::Panel(parent, name, color, s.bubbleCorner);
     say->gameObject().Transform().SetAnchored({0, 0}, {rect.x, rect.y}, {rect.w, rect.h}, {0, 0});
     Image* tail = UiBuilder::Panel(&say->gameObject(), "Tail", color);
-    tail->sprite = tailX < 0.5f ? "ui/bubble_tail_left.svg" : "ui/bubble_tail_right.svg";
+    tail->sprite = s.tail;
     tail->raycastTarget = false;
-    tail->gameObject().Transform().SetAnchored({tailX, 1}, {0, -6}, {70, 70}, {tailX, 0});
+    tail->gameObject().Transform().SetAnchored({tailX, 1}, {0, -s.tailLift}, {s.tailSize, s.tailSize}, {tailX, 0});
     Text* text = UiBuilder::Label(&say->gameObject(), "Text", "", fontSize, ink);
     text->fit = TextFit::Shrink;
-    text->gameObject().Transform().Stretch(28, 16, 28, 16);
+    text->gameObject().Transform().Stretch(s.textInset.x, s.textInset.y, s.textInset.x, s.textInset.y);
     return text;
 }
 
 }  // namespace
 
 void PhrasesBuilder::BuildSpeech(GameObject* lifePage) {
+    const PhrasesStyle& s = Look();
     GameObject* stage = lifePage->Find("Stage");
     auto* speech = stage->AddComponent<PlayerSpeechController>();
-    Text* said = Bubble(stage, "Speech", {200, 40, 420, 150}, 0.85f, SayColor, 38, Palette::Deep());
+    Text* said = Bubble(stage, "Speech", {s.speechPlace.x, s.speechPlace.y, s.speechSize.x, s.speechSize.y},
+                        s.speechTailX, Palette::Bubble(), s.speechFont, Palette::Deep());
     GameObject* bubble = said->gameObject().Parent();
     auto* tap = bubble->AddComponent<Button>();
     tap->targetGraphic = bubble->GetComponent<Image>();
@@ -67,22 +71,23 @@ void PhrasesBuilder::BuildSpeech(GameObject* lifePage) {
     speech->keysMood00 = Keys("SpeechMood00", SpeechVariants);
     speech->mainVisualFeature = lifePage->GetComponent<MainVisualFeature>();
 
-    Image* cloud = UiBuilder::Panel(stage, "Thinking", ThinkColor, 44);
+    Image* cloud = UiBuilder::Panel(stage, "Thinking", s.think, s.cloudCorner);
     cloud->raycastTarget = false;
     // Beside the head, with two puffs leading up to it.
-    cloud->gameObject().Transform().SetAnchored({1, 0}, {-16, 186}, {390, 116}, {1, 0});
+    cloud->gameObject().Transform().SetAnchored({1, 0}, {-s.cloudFromRight.x, s.cloudFromRight.y}, s.cloudSize, {1, 0});
     struct Puff {
         float right, top, size;
     };
-    for (const Puff& p : {Puff{-408, 290, 28}, Puff{-436, 318, 16}}) {
-        Image* puff = UiBuilder::Panel(stage, "ThinkingPuff", ThinkColor, p.size / 2);
+    for (const Puff& p : {Puff{-s.bigPuffFromRight.x, s.bigPuffFromRight.y, s.bigPuffSize},
+                          Puff{-s.smallPuffFromRight.x, s.smallPuffFromRight.y, s.smallPuffSize}}) {
+        Image* puff = UiBuilder::Panel(stage, "ThinkingPuff", s.think, p.size / 2);
         puff->raycastTarget = false;
         puff->gameObject().Transform().SetAnchored({1, 0}, {p.right, p.top}, {p.size, p.size}, {1, 0});
     }
     // Every line fits in two lines at this size: it changes often, and a
     // shrinking fit would measure it at every size each time.
-    Text* line = UiBuilder::Label(&cloud->gameObject(), "Text", "", 28, Palette::Slate());
-    line->gameObject().Transform().Stretch(18, 6, 18, 6);
+    Text* line = UiBuilder::Label(&cloud->gameObject(), "Text", "", s.thinkFont, Palette::Slate());
+    line->gameObject().Transform().Stretch(s.thinkInset.x, s.thinkInset.y, s.thinkInset.x, s.thinkInset.y);
     auto* think = cloud->gameObject().AddComponent<ThinkChange>();
     think->label = line;
     think->keys.clear();
@@ -94,12 +99,13 @@ void PhrasesBuilder::BuildSpeech(GameObject* lifePage) {
 }
 
 PhrazeController* PhrasesBuilder::BuildPhraze(GameObject* quickContent) {
+    const PhrasesStyle& s = Look();
     auto* phraze = quickContent->AddComponent<PhrazeController>();
     // Beside the way back, over the panel's own header: it speaks for the
     // player, so it needs no tail.
-    Text* text = Bubble(quickContent, "Phraze", {136, 10, 920, 100}, 0.1f, Color::White(), 32,
-                        Color{0, 0, 0, 1});
-    text->gameObject().Transform().Stretch(24, 6, 24, 6);
+    Text* text = Bubble(quickContent, "Phraze", {s.phrazePlace.x, s.phrazePlace.y, s.phrazeSize.x, s.phrazeSize.y},
+                        s.phrazeTailX, Color::White(), s.phrazeFont, s.phrazeInk);
+    text->gameObject().Transform().Stretch(s.phrazeInset.x, s.phrazeInset.y, s.phrazeInset.x, s.phrazeInset.y);
     GameObject* bubble = text->gameObject().Parent();
     bubble->Find("Tail")->SetActive(false);
     auto* tap = bubble->AddComponent<Button>();
@@ -110,6 +116,6 @@ PhrazeController* PhrasesBuilder::BuildPhraze(GameObject* quickContent) {
     phraze->SayRT = bubble;
     phraze->ContentRT = quickContent;
     phraze->PhrazeText = text;
-    phraze->ColorRed = Color::FromHex("#C62835");
+    phraze->ColorRed = s.phrazeRed;
     return phraze;
 }

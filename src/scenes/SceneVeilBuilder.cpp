@@ -3,6 +3,7 @@
 #include "platform/scene/SceneManager.h"
 #include "scenes/MenuUi.h"
 #include "scenes/Palette.h"
+#include "scenes/SceneVeilStyle.h"
 #include "scenes/UiBuilder.h"
 #include "shell/SceneChangeManager.h"
 
@@ -19,13 +20,15 @@ SceneChangeManager* SceneVeilBuilder::Build(Scene& scene) {
     manager->blindImage = veil;
 
     GameObject* loading = veil->gameObject().CreateChild("Loading");
-    loading->Transform().SetAnchored({0.5f, 1}, {0, -260}, {600, 120}, {0.5f, 1});
-    Text* caption = MenuUi::KeyLabel(loading, "Caption", "MenuLoading", 52, Palette::Mist());
+    const SceneVeilStyle& s = SceneVeilStyle::Get();
+    const float height = s.loadingSize.y;
+    loading->Transform().SetAnchored({0.5f, 1}, {0, -s.loadingTop}, s.loadingSize, {0.5f, 1});
+    Text* caption = MenuUi::KeyLabel(loading, "Caption", "MenuLoading", s.loadingFont, Palette::Mist());
     caption->align = HAlign::Right;
-    MenuUi::Place(&caption->gameObject(), 0, 0, 400, 120);
-    Text* points = UiBuilder::Label(loading, "Points", ".", 52, Palette::Gold(), true);
+    MenuUi::Place(&caption->gameObject(), 0, 0, s.captionWidth, height);
+    Text* points = UiBuilder::Label(loading, "Points", ".", s.loadingFont, Palette::Gold(), true);
     points->align = HAlign::Left;
-    MenuUi::Place(&points->gameObject(), 408, 0, 192, 120);
+    MenuUi::Place(&points->gameObject(), s.pointsLeft, 0, s.pointsWidth, height);
     manager->loadingGO = loading;
     manager->loadingPoint = points;
 

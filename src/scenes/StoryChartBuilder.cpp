@@ -16,10 +16,11 @@ namespace {
 constexpr int AgeLabelCount = 16;
 
 Text* ContentLabel(GameObject* content, const std::string& name, float fontSize, Color color, float width) {
+    const StoryStyle& s = StoryStyle::Get();
     Text* label = UiBuilder::LeftLabel(content, name, fontSize, color, false);
     label->valign = VAlign::Top;
-    label->lineSpacing = 1.1f;
-    MenuUi::Place(&label->gameObject(), 0, 0, width, fontSize * 1.5f);
+    label->lineSpacing = s.lineSpacing;
+    MenuUi::Place(&label->gameObject(), 0, 0, width, fontSize * s.lineHeight);
     return label;
 }
 
@@ -29,7 +30,7 @@ Text* ScaleLabel(GameObject* chart, const std::string& name, HAlign align) {
     label->align = align;
     label->wrap = false;
     label->fit = TextFit::Shrink;
-    label->minFontSize = s.labelFont * 0.7f;
+    label->minFontSize = s.labelFont * s.shrink;
     return label;
 }
 
@@ -62,7 +63,8 @@ void StoryChartBuilder::BuildLegend(GameObject* chart, float width) {
                    {"Health", "StoryHealth", s.chart.health},
                    {"Mood", "StoryMood", s.chart.mood},
                    {"Career", "StoryCareer", s.chart.career.WithAlpha(1)}};
-    const float inset = s.chart.radius, step = (width - 2 * inset) / 4, top = (s.legendHeight - s.swatch) / 2 + 8;
+    const float inset = s.chart.radius, step = (width - 2 * inset) / 4,
+                top = (s.legendHeight - s.swatch) / 2 + s.legendTop;
     for (int i = 0; i < 4; ++i) {
         const float x = inset + static_cast<float>(i) * step;
         Image* swatch = UiBuilder::Panel(chart, std::string(entries[i].name) + "Swatch", entries[i].color, s.swatch / 4);
@@ -71,8 +73,9 @@ void StoryChartBuilder::BuildLegend(GameObject* chart, float width) {
         label->align = HAlign::Left;
         label->wrap = false;
         label->fit = TextFit::Shrink;
-        label->minFontSize = s.legendFont * 0.7f;
-        MenuUi::Place(&label->gameObject(), x + s.swatch + 10, 8, step - s.swatch - 16, s.legendHeight);
+        label->minFontSize = s.legendFont * s.shrink;
+        MenuUi::Place(&label->gameObject(), x + s.swatch + s.legendGap, s.legendTop, step - s.swatch - s.legendTrim,
+                      s.legendHeight);
     }
 }
 
@@ -80,21 +83,23 @@ void StoryChartBuilder::BuildScales(GameObject* chart, StoryChart& form, float w
     const StoryStyle& s = StoryStyle::Get();
     form.moneyTop = ScaleLabel(chart, "MoneyTop", HAlign::Right);
     form.moneyBottom = ScaleLabel(chart, "MoneyBottom", HAlign::Right);
-    const float statsLeft = width - s.chart.plotRight + 6, statsWidth = s.chart.plotRight - 10;
+    const float statsLeft = width - s.chart.plotRight + s.scaleGap, statsWidth = s.chart.plotRight - s.scaleTrim;
     Text* full = ScaleLabel(chart, "StatsTop", HAlign::Left);
     full->text = "100";
-    MenuUi::Place(&full->gameObject(), statsLeft, s.chart.plotTop - 4, statsWidth, s.chart.axisHeight);
+    MenuUi::Place(&full->gameObject(), statsLeft, s.chart.plotTop - s.scaleNudge, statsWidth, s.chart.axisHeight);
     Text* none = ScaleLabel(chart, "StatsBottom", HAlign::Left);
     none->text = "0";
-    MenuUi::Place(&none->gameObject(), statsLeft, s.chart.plotTop + s.chart.plotHeight - s.chart.axisHeight + 4, statsWidth,
+    MenuUi::Place(&none->gameObject(), statsLeft,
+                  s.chart.plotTop + s.chart.plotHeight - s.chart.axisHeight + s.scaleNudge, statsWidth,
                   s.chart.axisHeight);
-    const float ageTop = s.chart.plotTop + s.chart.plotHeight + 4;
+    const float ageTop = s.chart.plotTop + s.chart.plotHeight + s.scaleNudge;
     Text* caption = MenuUi::KeyLabel(chart, "AgeAxis", "StoryAgeAxis", s.labelFont, s.axisText);
     caption->align = HAlign::Right;
     caption->wrap = false;
     caption->fit = TextFit::Shrink;
-    caption->minFontSize = s.labelFont * 0.7f;
-    MenuUi::Place(&caption->gameObject(), 0, ageTop, s.chart.plotLeft - 40, s.chart.axisHeight - 4);
+    caption->minFontSize = s.labelFont * s.shrink;
+    MenuUi::Place(&caption->gameObject(), 0, ageTop, s.chart.plotLeft - s.ageAxisGap,
+                  s.chart.axisHeight - s.scaleNudge);
     for (int i = 0; i < AgeLabelCount; ++i) {
         form.ageLabels.emplace_back(ScaleLabel(chart, "Age" + std::to_string(i), HAlign::Center));
     }

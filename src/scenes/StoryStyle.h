@@ -24,6 +24,19 @@ struct StoryStyle {
     float buttonHeight = 130;
     float buttonFont = 46;
     float cardButton = 90;
+    // The chart's texts: the line spacing and height (in fonts) of the note
+    // and caption, how far the labels may shrink (of their font), and the
+    // gaps that keep them clear of the plot.
+    float lineSpacing = 1.1f;
+    float lineHeight = 1.5f;
+    float shrink = 0.7f;
+    float legendTop = 8;
+    float legendGap = 10;
+    float legendTrim = 16;
+    float scaleGap = 6;
+    float scaleTrim = 10;
+    float scaleNudge = 4;
+    float ageAxisGap = 40;
     platform::Color axisText;
     platform::Color caption;
     platform::Color panelCard;

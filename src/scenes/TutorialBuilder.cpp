@@ -117,12 +117,13 @@ void TutorialBuilder::BuildHole(GameObject* field, TutorController& tutor) {
 
 void TutorialBuilder::BuildSlotText(GameObject* field, TutorController& tutor) {
     const TutorialStyle& style = TutorialStyle::Get();
-    Image* box = UiBuilder::Panel(field, "SlotText", style.slotBox, 36);
+    Image* box = UiBuilder::Panel(field, "SlotText", style.slotBox, style.slotTextCorner);
     box->raycastTarget = false;
     box->gameObject().Transform().SetAnchored({0.5f, 0}, {0, style.slotTextTop}, style.slotTextSize, {0.5f, 0});
     Text* text = UiBuilder::Label(&box->gameObject(), "Text", "", style.slotTextFont, style.slotInk);
     text->raycastTarget = false;
-    text->gameObject().Transform().Stretch(36, 20, 36, 20);
+    text->gameObject().Transform().Stretch(style.slotTextInset.x, style.slotTextInset.y, style.slotTextInset.x,
+                                           style.slotTextInset.y);
     box->gameObject().SetActive(false);
     tutor.SlotTextGO = &box->gameObject();
     tutor.SlotText = text;

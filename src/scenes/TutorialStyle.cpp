@@ -16,6 +16,8 @@ TutorialStyle TutorialStyle::Read() {
                      {"slotText", "top", &TutorialStyle::slotTextTop},
                      {"slotText", "size", &TutorialStyle::slotTextSize},
                      {"slotText", "font", &TutorialStyle::slotTextFont},
+                     {"slotText", "corner", &TutorialStyle::slotTextCorner},
+                     {"slotText", "inset", &TutorialStyle::slotTextInset},
                      {"colors", "frame", &TutorialStyle::frame},
                      {"colors", "slotBox", &TutorialStyle::slotBox},
                      {"colors", "slotInk", &TutorialStyle::slotInk},

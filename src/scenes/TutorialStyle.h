@@ -16,6 +16,8 @@ struct TutorialStyle {
     float slotTextTop = 300;
     platform::Vec2 slotTextSize{960, 240};
     float slotTextFont = 44;
+    float slotTextCorner = 36;
+    platform::Vec2 slotTextInset{36, 20};
     platform::Color frame;
     platform::Color slotBox;
     platform::Color slotInk;

@@ -4,14 +4,14 @@
 #include "platform/widgets/CanvasScaler.h"
 #include "platform/widgets/Mask.h"
 #include "platform/widgets/ScrollRect.h"
+#include "scenes/WidgetStyle.h"
 #include "shell/LocalizatedText.h"
 
 using namespace platform;
 
 namespace {
 
-constexpr float ButtonCorner = 36;
-constexpr float ButtonFontSize = 56;
+const WidgetStyle& Look() { return WidgetStyle::Get(); }
 
 }  // namespace
 
@@ -69,10 +69,11 @@ Image* UiBuilder::Picture(GameObject* parent, const std::string& name, const std
 
 Button* UiBuilder::IconButton(GameObject* parent, const std::string& name, const std::string& sprite,
                               Color background) {
-    Image* face = Panel(parent, name, background, ButtonCorner);
+    const float inset = Look().iconInset;
+    Image* face = Panel(parent, name, background, Look().buttonCorner);
     auto* button = face->gameObject().AddComponent<Button>();
     button->targetGraphic = face;
-    Picture(&face->gameObject(), "Icon", sprite)->gameObject().Transform().Stretch(18, 18, 18, 18);
+    Picture(&face->gameObject(), "Icon", sprite)->gameObject().Transform().Stretch(inset, inset, inset, inset);
     return button;
 }
 
@@ -108,17 +109,19 @@ void UiBuilder::Localize(Text* label, const std::string& key) {
 
 Button* UiBuilder::TextButton(GameObject* parent, const std::string& name, const std::string& text,
                               Color background, Color textColor) {
-    Image* face = Panel(parent, name, background, ButtonCorner);
+    const WidgetStyle& s = Look();
+    Image* face = Panel(parent, name, background, s.buttonCorner);
     auto* button = face->gameObject().AddComponent<Button>();
     button->targetGraphic = face;
-    Text* label = Label(&face->gameObject(), "Label", text, ButtonFontSize, textColor, true);
-    label->gameObject().Transform().Stretch(24, 8, 24, 8);
+    Text* label = Label(&face->gameObject(), "Label", text, s.buttonFont, textColor, true);
+    label->gameObject().Transform().Stretch(s.labelInset.x, s.labelInset.y, s.labelInset.x, s.labelInset.y);
     return button;
 }
 
 Button* UiBuilder::SymbolButton(GameObject* parent, const std::string& name, const std::string& symbol,
                                 Color background, Color textColor) {
     Button* button = TextButton(parent, name, symbol, background, textColor);
-    button->gameObject().Find("Label")->Transform().Stretch(8, 8, 8, 8);
+    const float inset = Look().symbolInset;
+    button->gameObject().Find("Label")->Transform().Stretch(inset, inset, inset, inset);
     return button;
 }

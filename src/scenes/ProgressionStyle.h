@@ -1,0 +1,146 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/Geometry.h"
+
+// The goals, the daily calendar, the side buttons of the main view, the
+// free money and the rating card: sizes, fonts, colours and pictures from
+// data/ui/progression.json.
+struct ProgressionStyle {
+    float margin = 0;
+    float cardTop = 0;
+    float cardCorner = 0;
+    float veilAlpha = 0;
+    float header = 0;
+    float titleLeft = 0;
+    float titleFont = 0;
+    float closeTop = 0;
+    float closeSize = 0;
+    float nameFont = 0;
+    float valueFont = 0;
+    float smallFont = 0;
+    float amountIcon = 0;
+    float amountText = 0;
+    float amountShrink = 0;
+    float listTop = 0;
+    float rowHeight = 0;
+    float rowGap = 0;
+    float rowCorner = 0;
+    float haloSize = 0;
+    float iconInset = 0;
+    float goalNameSpacing = 0;
+    float goalNameMinFont = 0;
+    float goalTextLeft = 0;
+    float goalTextRight = 0;
+    float goalNameTop = 0;
+    float goalNameBottom = 0;
+    float rewardHeight = 0;
+    float rewardBottom = 0;
+    platform::Vec2 getSize;
+    float getLabelInset = 0;
+    float getLabelLift = 0;
+    platform::Color getDisabled;
+    platform::Vec2 effectFromRight;
+    platform::Vec2 effectSize;
+    float effectRise = 0;
+    std::string getPicture;
+    float calendarTop = 0;
+    platform::Vec2 calendarSize;
+    float darkAlpha = 0;
+    float darkCorner = 0;
+    float darkOverhang = 0;
+    float statusHeight = 0;
+    platform::Vec2 bottomSize;
+    float chipCorner = 0;
+    platform::Vec2 dayChipSize;
+    float dayCaptionTop = 0;
+    platform::Vec2 dayCaptionSize;
+    float dayNumberFont = 0;
+    float dayNumberBottom = 0;
+    platform::Vec2 dayNumberSize;
+    float readyAlpha = 0;
+    float readyLeft = 0;
+    float readyInset = 0;
+    float readyTextInset = 0;
+    float nextTop = 0;
+    platform::Vec2 nextSize;
+    float countdownFont = 0;
+    float countdownBottom = 0;
+    platform::Vec2 countdownSize;
+    std::string dayActivePicture;
+    std::string dayInactivePicture;
+    platform::Vec2 daySize;
+    float dayGap = 0;
+    float dayRowGap = 0;
+    float dayTitleTop = 0;
+    float dayTitleTrim = 0;
+    float dayTitleHeight = 0;
+    platform::Vec2 amountSize;
+    float statTop = 0;
+    float moneyTop = 0;
+    float parrotStatTop = 0;
+    float parrotMoneyTop = 0;
+    float parrotTop = 0;
+    float parrotSize = 0;
+    float dayGetBottom = 0;
+    float dayGetTrim = 0;
+    float dayGetHeight = 0;
+    float sideButton = 0;
+    float sideIconInset = 0;
+    platform::Vec2 badgeFromCorner;
+    float goalsTop = 0;
+    float goalsBadgeSize = 0;
+    float goalsBadgeFont = 0;
+    float dailyTop = 0;
+    platform::Vec2 parrotMarkFromCorner;
+    float parrotMarkSize = 0;
+    float doneAlpha = 0;
+    float doneIconAlpha = 0;
+    platform::Vec2 tickFromCorner;
+    float tickSize = 0;
+    std::string goalsPicture;
+    std::string dailyPicture;
+    std::string donePicture;
+    float freeMoneyTop = 0;
+    platform::Vec2 freeMoneySize;
+    float freeMoneyCorner = 0;
+    float coinShift = 0;
+    float coinTop = 0;
+    float coinSize = 0;
+    platform::Vec2 adPlace;
+    float adSize = 0;
+    float rewardMinFont = 0;
+    float rewardLabelBottom = 0;
+    platform::Vec2 rewardLabelSize;
+    float waitAlpha = 0;
+    float waitIconAlpha = 0;
+    float rateVeilAlpha = 0;
+    float rateCorner = 0;
+    platform::Vec2 rateCardSize;
+    float rateTextTop = 0;
+    platform::Vec2 rateTextSize;
+    float starPitch = 0;
+    float starTop = 0;
+    float starSize = 0;
+    float blockBottom = 0;
+    platform::Vec2 blockSize;
+    float rateButtonHeight = 0;
+    platform::Vec2 hintSize;
+    float laterWidth = 0;
+    float rateShift = 0;
+    float rateWidth = 0;
+    float sideLaterShift = 0;
+    float sideLaterWidth = 0;
+    std::string starOffPicture;
+    std::string starOnPicture;
+    std::string moneyPicture;
+    std::string healthPicture;
+    std::string parrotPicture;
+    std::string adPicture;
+
+    // Loads once; a broken file throws a DataError naming it and the entry.
+    static const ProgressionStyle& Get();
+    // Reads the file anew, throwing as Get does.
+    static ProgressionStyle Read();
+};
