@@ -79,8 +79,3 @@ AdScreenStyle AdScreenStyle::Read() {
     }
     return s;
 }
-
-const AdScreenStyle& AdScreenStyle::Get() {
-    static const AdScreenStyle style = Read();
-    return style;
-}

@@ -3,11 +3,12 @@
 #include <array>
 #include <string>
 
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 
 // The advertisement's screens: our own little promo film with its top bar and
 // progress, and the notice that none is ready, from data/ui/ad_screen.json.
-struct AdScreenStyle {
+struct AdScreenStyle : platform::LoadedOnce<AdScreenStyle> {
     float videoTitleFont = 0;
     float videoTitleTop = 0;
     platform::Vec2 videoTitleSize;
@@ -77,8 +78,5 @@ struct AdScreenStyle {
         float size = 0;
     };
     std::array<Sparkle, 5> sparkles;
-
-    // Loads once; a broken file throws a DataError naming it and the entry.
-    static const AdScreenStyle& Get();
     static AdScreenStyle Read();
 };

@@ -64,8 +64,3 @@ ArchiveStyle ArchiveStyle::Read() {
                  });
     return s;
 }
-
-const ArchiveStyle& ArchiveStyle::Get() {
-    static const ArchiveStyle style = Read();
-    return style;
-}

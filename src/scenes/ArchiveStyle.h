@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 
 // The archive cards of a won and a lost life and the story panel's frame,
 // from data/ui/archive.json.
-struct ArchiveStyle {
+struct ArchiveStyle : platform::LoadedOnce<ArchiveStyle> {
     platform::Vec2 cardSize;
     float cardCorner = 0;
     float inset = 0;
@@ -59,8 +60,5 @@ struct ArchiveStyle {
     float storyCloseWidth = 0;
     platform::Color wonTitle;
     platform::Color wonRow;
-
-    // Loads once; a broken file throws a DataError naming it and the entry.
-    static const ArchiveStyle& Get();
     static ArchiveStyle Read();
 };

@@ -27,8 +27,3 @@ CasinoEntryStyle CasinoEntryStyle::Read() {
                  });
     return s;
 }
-
-const CasinoEntryStyle& CasinoEntryStyle::Get() {
-    static const CasinoEntryStyle style = Read();
-    return style;
-}

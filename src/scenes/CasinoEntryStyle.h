@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 
 // The casino's open buttons low in the corners of the life page, each with
 // its greyed twin for a life too young, from data/ui/casino_entry.json.
-struct CasinoEntryStyle {
+struct CasinoEntryStyle : platform::LoadedOnce<CasinoEntryStyle> {
     platform::Vec2 buttonSize;
     float buttonTop = 0;
     float buttonCorner = 0;
@@ -24,8 +25,5 @@ struct CasinoEntryStyle {
     platform::Color locked;
     platform::Color lockedLabel;
     platform::Color lockedIcon;
-
-    // Loads once; a broken file throws a DataError naming it and the entry.
-    static const CasinoEntryStyle& Get();
     static CasinoEntryStyle Read();
 };

@@ -30,8 +30,3 @@ DebugConsoleStyle DebugConsoleStyle::Read() {
     s.levels = {r.Colour("info"), r.Colour("warning"), r.Colour("error"), r.Colour("exception")};
     return s;
 }
-
-const DebugConsoleStyle& DebugConsoleStyle::Get() {
-    static const DebugConsoleStyle style = Read();
-    return style;
-}

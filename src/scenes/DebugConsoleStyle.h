@@ -2,10 +2,11 @@
 
 #include <array>
 
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 
 // The log console's sizes and colours, read from data/ui/debug_console.json.
-struct DebugConsoleStyle {
+struct DebugConsoleStyle : platform::LoadedOnce<DebugConsoleStyle> {
     float panelTop = 0;
     float panelHeight = 0;
     float margin = 0;
@@ -28,8 +29,5 @@ struct DebugConsoleStyle {
     platform::Color button;
     // By log level: info, warning, error, exception.
     std::array<platform::Color, 4> levels;
-
-    // Loads once; a broken file throws a DataError naming it and the entry.
-    static const DebugConsoleStyle& Get();
     static DebugConsoleStyle Read();
 };

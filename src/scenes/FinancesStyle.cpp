@@ -34,8 +34,3 @@ FinancesStyle FinancesStyle::Read() {
                  });
     return s;
 }
-
-const FinancesStyle& FinancesStyle::Get() {
-    static const FinancesStyle style = Read();
-    return style;
-}

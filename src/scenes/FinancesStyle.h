@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 
 // The month's finances card: sizes and fonts from data/ui/finances.json.
-struct FinancesStyle {
+struct FinancesStyle : platform::LoadedOnce<FinancesStyle> {
     float margin = 0;
     float cardTop = 0;
     float cardBottom = 0;
@@ -28,9 +29,6 @@ struct FinancesStyle {
     float nameFont = 0;
     float captionFont = 0;
     float valueFont = 0;
-
-    // Loads once; a broken file throws a DataError naming it and the entry.
-    static const FinancesStyle& Get();
     // Reads the file anew, throwing as Get does.
     static FinancesStyle Read();
 };

@@ -83,8 +83,3 @@ GameOverStyle GameOverStyle::Read() {
                  });
     return s;
 }
-
-const GameOverStyle& GameOverStyle::Get() {
-    static const GameOverStyle style = Read();
-    return style;
-}

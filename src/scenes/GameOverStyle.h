@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 
 // The notices of a life in danger and of its end: the modal cards, the
 // revival screen with its offers and the screen of a death by age, from
 // data/ui/game_over.json.
-struct GameOverStyle {
+struct GameOverStyle : platform::LoadedOnce<GameOverStyle> {
     platform::Vec2 cardSize;
     float cardCorner = 0;
     float cardDrop = 0;
@@ -79,8 +80,5 @@ struct GameOverStyle {
     float oldAgeEpitaphTop = 0;
     float oldAgeMenuTop = 0;
     platform::Color screenColour;
-
-    // Loads once; a broken file throws a DataError naming it and the entry.
-    static const GameOverStyle& Get();
     static GameOverStyle Read();
 };

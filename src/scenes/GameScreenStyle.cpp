@@ -112,8 +112,3 @@ GameScreenStyle GameScreenStyle::Read() {
     s.figure = ReadFigure(file.Sections());
     return s;
 }
-
-const GameScreenStyle& GameScreenStyle::Get() {
-    static const GameScreenStyle style = Read();
-    return style;
-}

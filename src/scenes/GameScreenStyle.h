@@ -3,11 +3,12 @@
 #include <array>
 #include <string>
 
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 
 // The designer's numbers of the game screen: timings, sizes, colours and
 // the tab icons, read from data/ui/game_screen.json.
-struct GameScreenStyle {
+struct GameScreenStyle : platform::LoadedOnce<GameScreenStyle> {
     static constexpr int TabCount = 5;
 
     float timeChangeTabFull = 0.4f;
@@ -97,9 +98,6 @@ struct GameScreenStyle {
         platform::Rect home, car, family, cloth, head, cat, dog, food;
     };
     Figure figure;
-
-    // Loads once; a broken file throws a DataError naming it and the entry.
-    static const GameScreenStyle& Get();
     // Reads the file anew, throwing as Get does.
     static GameScreenStyle Read();
 };

@@ -138,8 +138,3 @@ ItemFormStyle ItemFormStyle::Read() {
         r.Entry("requirementForCar"), file.Path(), "requirementForCar");
     return style;
 }
-
-const ItemFormStyle& ItemFormStyle::Get() {
-    static const ItemFormStyle style = Read();
-    return style;
-}

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "economy/Requirement.h"
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 
 // The designer's numbers of the item rows and the item card: sizes, colours,
 // pictures, the requirement lines' categories and the requirement shown for
 // every car, read from data/ui/item_forms.json.
-struct ItemFormStyle {
+struct ItemFormStyle : platform::LoadedOnce<ItemFormStyle> {
     struct Row {
         float minHeight, gap, margin, corner, iconSize, textLeft;
         float nameFont, descriptionFont, priceFont;
@@ -57,10 +58,6 @@ struct ItemFormStyle {
     Sprites sprites;
     Lines lines;
     Requirement requirementForCar;
-
-    // Loads once, after the catalogue; a broken file throws a DataError
-    // naming it and the entry.
-    static const ItemFormStyle& Get();
     // Reads the file anew, throwing as Get does.
     static ItemFormStyle Read();
 };

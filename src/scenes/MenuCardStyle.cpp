@@ -58,8 +58,3 @@ MenuCardStyle MenuCardStyle::Read() {
                  });
     return s;
 }
-
-const MenuCardStyle& MenuCardStyle::Get() {
-    static const MenuCardStyle style = Read();
-    return style;
-}

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 
 // The life card of the lives menu, from data/ui/menu_card.json.
-struct MenuCardStyle {
+struct MenuCardStyle : platform::LoadedOnce<MenuCardStyle> {
     platform::Vec2 size;
     float corner = 0;
     float margin = 0;
@@ -53,8 +54,5 @@ struct MenuCardStyle {
     float picturesTop = 0;
     // The plate of a life that reached the top.
     platform::Color won;
-
-    // Loads once; a broken file throws a DataError naming it and the entry.
-    static const MenuCardStyle& Get();
     static MenuCardStyle Read();
 };

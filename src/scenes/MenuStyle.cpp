@@ -94,8 +94,3 @@ MenuStyle MenuStyle::Read() {
                  });
     return s;
 }
-
-const MenuStyle& MenuStyle::Get() {
-    static const MenuStyle style = Read();
-    return style;
-}

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 
 // The lives menu's screens: the main screen, the new-life card, the two
 // lists, the confirm and notice cards and the loading veil, from
 // data/ui/menu.json. A pair named ...At is a top-left corner in its parent.
-struct MenuStyle {
+struct MenuStyle : platform::LoadedOnce<MenuStyle> {
     float titleFont = 0;
     float titleTop = 0;
     platform::Vec2 titleSize;
@@ -99,8 +100,5 @@ struct MenuStyle {
 
     // Laid over what lies below a card; its alpha is the usual dimming.
     platform::Color dimmer;
-
-    // Loads once; a broken file throws a DataError naming it and the entry.
-    static const MenuStyle& Get();
     static MenuStyle Read();
 };

@@ -35,8 +35,3 @@ MessageStyle MessageStyle::Read() {
                  });
     return s;
 }
-
-const MessageStyle& MessageStyle::Get() {
-    static const MessageStyle style = Read();
-    return style;
-}

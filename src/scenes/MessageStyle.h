@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 
 // The speech bubbles of the day's messages and the parrot: sizes, fonts,
 // colours and the tails' pictures from data/ui/messages.json. Positions are
 // on the reference screen, the tail's tip the bubble's anchor.
-struct MessageStyle {
+struct MessageStyle : platform::LoadedOnce<MessageStyle> {
     float sayCorner = 0;
     float tailSize = 0;
     float tailOverlap = 0;
@@ -33,9 +34,6 @@ struct MessageStyle {
     std::string parrotTail;
     platform::Color parrotSay;
     platform::Color parrotText;
-
-    // Loads once; a broken file throws a DataError naming it and the entry.
-    static const MessageStyle& Get();
     // Reads the file anew, throwing as Get does.
     static MessageStyle Read();
 };

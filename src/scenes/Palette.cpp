@@ -37,8 +37,3 @@ Palette Palette::Read() {
                  });
     return p;
 }
-
-const Palette& Palette::Get() {
-    static const Palette palette = Read();
-    return palette;
-}

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 
 // The colours the screens share, read once from data/ui/palette.json: the
 // game's own, the lives menu's cards and the casino's.
-struct Palette {
+struct Palette : platform::LoadedOnce<Palette> {
     platform::Color night;
     platform::Color deep;
     platform::Color gold;
@@ -36,9 +37,6 @@ struct Palette {
     platform::Color casinoGreen;
     // Under a modal card: it dims the screen and takes its taps.
     platform::Color veil;
-
-    // Loads once; a broken file throws a DataError naming it and the entry.
-    static const Palette& Get();
     // Reads the file anew, throwing as Get does.
     static Palette Read();
 

@@ -88,8 +88,3 @@ PhoneStyle PhoneStyle::Read() {
                  });
     return s;
 }
-
-const PhoneStyle& PhoneStyle::Get() {
-    static const PhoneStyle style = Read();
-    return style;
-}

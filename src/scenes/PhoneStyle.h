@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 
 // The phone: the device, its contacts and chat, and the button that opens
 // it; sizes, fonts, colours and pictures from data/ui/phone.json.
-struct PhoneStyle {
+struct PhoneStyle : platform::LoadedOnce<PhoneStyle> {
     platform::Vec2 deviceSize;
     float deviceTop = 0;
     float deviceCorner = 0;
@@ -85,9 +86,6 @@ struct PhoneStyle {
     platform::Color service;
     platform::Color answers;
     platform::Color answerB;
-
-    // Loads once; a broken file throws a DataError naming it and the entry.
-    static const PhoneStyle& Get();
     // Reads the file anew, throwing as Get does.
     static PhoneStyle Read();
 };

@@ -36,8 +36,3 @@ PhrasesStyle PhrasesStyle::Read() {
                  });
     return s;
 }
-
-const PhrasesStyle& PhrasesStyle::Get() {
-    static const PhrasesStyle style = Read();
-    return style;
-}

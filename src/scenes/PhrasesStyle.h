@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 
 // The player's speech bubble, the thinking cloud and the quick panel's
 // phrase: sizes, fonts, colours and the tails' pictures from
 // data/ui/phrases.json.
-struct PhrasesStyle {
+struct PhrasesStyle : platform::LoadedOnce<PhrasesStyle> {
     float bubbleCorner = 0;
     float tailLift = 0;
     float tailSize = 0;
@@ -34,9 +35,6 @@ struct PhrasesStyle {
     platform::Color think;
     platform::Color phrazeInk;
     platform::Color phrazeRed;
-
-    // Loads once; a broken file throws a DataError naming it and the entry.
-    static const PhrasesStyle& Get();
     // Reads the file anew, throwing as Get does.
     static PhrasesStyle Read();
 };

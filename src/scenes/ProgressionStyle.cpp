@@ -140,8 +140,3 @@ ProgressionStyle ProgressionStyle::Read() {
                  });
     return s;
 }
-
-const ProgressionStyle& ProgressionStyle::Get() {
-    static const ProgressionStyle style = Read();
-    return style;
-}

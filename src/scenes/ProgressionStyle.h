@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 
 // The goals, the daily calendar, the side buttons of the main view, the
 // free money and the rating card: sizes, fonts, colours and pictures from
 // data/ui/progression.json.
-struct ProgressionStyle {
+struct ProgressionStyle : platform::LoadedOnce<ProgressionStyle> {
     float margin = 0;
     float cardTop = 0;
     float cardCorner = 0;
@@ -138,9 +139,6 @@ struct ProgressionStyle {
     std::string healthPicture;
     std::string parrotPicture;
     std::string adPicture;
-
-    // Loads once; a broken file throws a DataError naming it and the entry.
-    static const ProgressionStyle& Get();
     // Reads the file anew, throwing as Get does.
     static ProgressionStyle Read();
 };

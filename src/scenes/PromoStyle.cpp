@@ -40,8 +40,3 @@ PromoStyle PromoStyle::Read() {
                  });
     return s;
 }
-
-const PromoStyle& PromoStyle::Get() {
-    static const PromoStyle style = Read();
-    return style;
-}

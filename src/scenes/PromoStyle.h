@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 
 // The promotion's pop-up and badge: sizes and colours from data/ui/promo.json.
-struct PromoStyle {
+struct PromoStyle : platform::LoadedOnce<PromoStyle> {
     platform::Vec2 cardSize;
     float cardCorner = 0;
     float logoSize = 0;
@@ -39,8 +40,5 @@ struct PromoStyle {
     platform::Color close;
     platform::Color badge;
     platform::Color badgeText;
-
-    // Loads once; a broken file throws a DataError naming it and the entry.
-    static const PromoStyle& Get();
     static PromoStyle Read();
 };

@@ -61,8 +61,3 @@ QuickPanelStyle QuickPanelStyle::Read() {
                  });
     return s;
 }
-
-const QuickPanelStyle& QuickPanelStyle::Get() {
-    static const QuickPanelStyle style = Read();
-    return style;
-}

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 
 // The health and mood quick actions: sizes, fonts and pictures from
 // data/ui/quick_panel.json.
-struct QuickPanelStyle {
+struct QuickPanelStyle : platform::LoadedOnce<QuickPanelStyle> {
     float margin = 0;
     float headerHeight = 0;
     float buttonLift = 0;
@@ -58,9 +59,6 @@ struct QuickPanelStyle {
     std::string moodPicture;
     std::string adPicture;
     std::string coinPicture;
-
-    // Loads once; a broken file throws a DataError naming it and the entry.
-    static const QuickPanelStyle& Get();
     // Reads the file anew, throwing as Get does.
     static QuickPanelStyle Read();
 };

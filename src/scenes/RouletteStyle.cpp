@@ -65,8 +65,3 @@ RouletteStyle RouletteStyle::Read() {
                  });
     return s;
 }
-
-const RouletteStyle& RouletteStyle::Get() {
-    static const RouletteStyle style = Read();
-    return style;
-}

@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 
 // The roulette table: its wheel, the boxes of figures, the cells and the chips,
 // from data/ui/roulette.json. A pair of a box is its left edge past the margin
 // and its width.
-struct RouletteStyle {
+struct RouletteStyle : platform::LoadedOnce<RouletteStyle> {
     platform::Vec2 tableSize;
     float tableTop = 0;
     float tableRimCorner = 0;
@@ -63,8 +64,5 @@ struct RouletteStyle {
     std::string ballPicture;
     std::string markerPicture;
     platform::Color field;
-
-    // Loads once; a broken file throws a DataError naming it and the entry.
-    static const RouletteStyle& Get();
     static RouletteStyle Read();
 };

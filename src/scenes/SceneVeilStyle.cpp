@@ -16,8 +16,3 @@ SceneVeilStyle SceneVeilStyle::Read() {
                  });
     return s;
 }
-
-const SceneVeilStyle& SceneVeilStyle::Get() {
-    static const SceneVeilStyle style = Read();
-    return style;
-}

@@ -51,8 +51,3 @@ SettingsStyle SettingsStyle::Read() {
                  });
     return s;
 }
-
-const SettingsStyle& SettingsStyle::Get() {
-    static const SettingsStyle style = Read();
-    return style;
-}

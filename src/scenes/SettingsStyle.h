@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 
 // The settings panel, its switches and the erase confirm card, from
 // data/ui/settings.json.
-struct SettingsStyle {
+struct SettingsStyle : platform::LoadedOnce<SettingsStyle> {
     platform::Vec2 cardSize;
     float cardCorner = 0;
     float titleFont = 0;
@@ -46,8 +47,5 @@ struct SettingsStyle {
     float confirmButtonBottom = 0;
     platform::Vec2 confirmButtonSize;
     platform::Color knob;
-
-    // Loads once; a broken file throws a DataError naming it and the entry.
-    static const SettingsStyle& Get();
     static SettingsStyle Read();
 };

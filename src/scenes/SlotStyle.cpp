@@ -91,8 +91,3 @@ SlotStyle SlotStyle::Read() {
                  });
     return s;
 }
-
-const SlotStyle& SlotStyle::Get() {
-    static const SlotStyle style = Read();
-    return style;
-}

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 
 // The slot machine's cabinet, reels, lamps, displays, buttons and help card,
 // from data/ui/slot.json. A pair of a button is its left edge and width.
-struct SlotStyle {
+struct SlotStyle : platform::LoadedOnce<SlotStyle> {
     platform::Vec2 cabinetSize;
     float cabinetTop = 0;
     float cabinetRimCorner = 0;
@@ -88,8 +89,5 @@ struct SlotStyle {
     platform::Color bonusLit;
     platform::Color spinLit;
     platform::Color helpVeil;
-
-    // Loads once; a broken file throws a DataError naming it and the entry.
-    static const SlotStyle& Get();
     static SlotStyle Read();
 };

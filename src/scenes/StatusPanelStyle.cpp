@@ -58,8 +58,3 @@ StatusPanelStyle StatusPanelStyle::Read() {
                  });
     return s;
 }
-
-const StatusPanelStyle& StatusPanelStyle::Get() {
-    static const StatusPanelStyle style = Read();
-    return style;
-}

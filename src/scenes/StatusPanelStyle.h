@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 
 // The status panel over the game screen: sizes, fonts and pictures from
 // data/ui/status_panel.json; its height is the game screen's.
-struct StatusPanelStyle {
+struct StatusPanelStyle : platform::LoadedOnce<StatusPanelStyle> {
     float nameFont = 0;
     float nameMinFont = 0;
     platform::Vec2 namePlace;
@@ -55,9 +56,6 @@ struct StatusPanelStyle {
     std::string potionPicture;
     std::string workTimePicture;
     std::string adPicture;
-
-    // Loads once; a broken file throws a DataError naming it and the entry.
-    static const StatusPanelStyle& Get();
     // Reads the file anew, throwing as Get does.
     static StatusPanelStyle Read();
 };

@@ -77,8 +77,3 @@ StoryStyle StoryStyle::Read() {
     for (const char* mark : MarkColours) s.chart.marks.push_back(file.Sections().Colour(mark));
     return s;
 }
-
-const StoryStyle& StoryStyle::Get() {
-    static const StoryStyle style = Read();
-    return style;
-}

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 #include "story/StoryChart.h"
 
 // The look of a life's story: the chart's parts and sizes, its colours, the
 // colour of each kind of mark, and the panel that shows a running life's
 // story; read from data/ui/story.json.
-struct StoryStyle {
+struct StoryStyle : platform::LoadedOnce<StoryStyle> {
     // The chart's own sizes and colours, as it draws them.
     StoryChart::Look chart;
     float height = 640;
@@ -40,9 +41,6 @@ struct StoryStyle {
     platform::Color axisText;
     platform::Color caption;
     platform::Color panelCard;
-
-    // Loads once; a broken file throws a DataError naming it and the entry.
-    static const StoryStyle& Get();
     // Reads the file anew, throwing as Get does.
     static StoryStyle Read();
 };

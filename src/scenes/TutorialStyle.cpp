@@ -24,8 +24,3 @@ TutorialStyle TutorialStyle::Read() {
                  });
     return s;
 }
-
-const TutorialStyle& TutorialStyle::Get() {
-    static const TutorialStyle style = Read();
-    return style;
-}

@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 
 // The look of the tutorial layer, read from data/ui/tutorial.json.
-struct TutorialStyle {
+struct TutorialStyle : platform::LoadedOnce<TutorialStyle> {
     std::string manPicture;
     std::string handPicture;
     platform::Vec2 manSize{300, 360};
@@ -21,8 +22,5 @@ struct TutorialStyle {
     platform::Color frame;
     platform::Color slotBox;
     platform::Color slotInk;
-
-    // Loads once; a broken file throws a DataError naming it and the entry.
-    static const TutorialStyle& Get();
     static TutorialStyle Read();
 };

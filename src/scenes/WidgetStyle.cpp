@@ -15,8 +15,3 @@ WidgetStyle WidgetStyle::Read() {
                  });
     return s;
 }
-
-const WidgetStyle& WidgetStyle::Get() {
-    static const WidgetStyle style = Read();
-    return style;
-}

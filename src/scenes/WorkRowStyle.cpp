@@ -93,8 +93,3 @@ WorkRowStyle WorkRowStyle::Read() {
                  });
     return s;
 }
-
-const WorkRowStyle& WorkRowStyle::Get() {
-    static const WorkRowStyle style = Read();
-    return style;
-}

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "platform/data/LoadedOnce.h"
 #include "platform/render/Geometry.h"
 
 // The rows of the work and study tabs: sizes, fonts and pictures from
 // data/ui/work_rows.json. Positions are measured from the row's top-left.
-struct WorkRowStyle {
+struct WorkRowStyle : platform::LoadedOnce<WorkRowStyle> {
     float margin = 0;
     float gap = 0;
     float sectionGap = 0;
@@ -90,9 +91,6 @@ struct WorkRowStyle {
     std::string lockPicture;
     std::string coinPicture;
     std::string adPicture;
-
-    // Loads once; a broken file throws a DataError naming it and the entry.
-    static const WorkRowStyle& Get();
     // Reads the file anew, throwing as Get does.
     static WorkRowStyle Read();
 };
