@@ -488,12 +488,13 @@ TEST_F(GameScreenScenarioTest, TheCardsConfirmButtonStaysInOnePlaceForEveryCard)
         const platform::Rect rect = card->ButtonGet->rectTransform().ScreenRect();
         const platform::Rect whole = card->ContentRT->Transform().ScreenRect();
         EXPECT_GE(whole.y, 0) << "the card is whole on the screen";
+        const platform::Rect status = Find("Canvas/StatusPanel")->Transform().ScreenRect();
+        EXPECT_GE(whole.y, status.y + status.h) << "the status panel covers none of the card";
         if (!first) first = rect;
         EXPECT_NEAR(rect.x, first->x, 1);
         EXPECT_NEAR(rect.y, first->y, 1);
         EXPECT_NEAR(rect.h, first->h, 1);
-        // The back key: on the tallest cards the status panel covers the cross.
-        Hand::Back();
+        Hand::Tap("#Canvas/GameScreen/Overlays/ItemCard/Field/Content/Close");
         Settle();
     };
     UpdateManager* rows = UpdateManager::Instance();
