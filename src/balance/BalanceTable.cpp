@@ -97,8 +97,8 @@ std::string BalanceTable::Spending() const {
     std::ostringstream out;
     out << "| policy (mean a life) |";
     for (const char* kind : LifeRecord::SpendNames) out << " " << kind << " |";
-    out << " free money (paid in) | daily (paid in) | slot (won less staked) |\n| --- |";
-    for (std::size_t i = 0; i < LifeRecord::SpendNames.size() + 3; ++i) out << " --- |";
+    out << " free money (paid in) | daily (paid in) | slot (won less staked) | goals claimed | goals (paid in) |\n| --- |";
+    for (std::size_t i = 0; i < LifeRecord::SpendNames.size() + 5; ++i) out << " --- |";
     out << "\n";
     for (const Row& row : rows_) {
         out << "| " << row.policy << " |";
@@ -108,7 +108,9 @@ std::string BalanceTable::Spending() const {
         }
         out << " " << Short(Mean(Each(row.lives, [](const LifeRecord& l) { return l.freeMoney; }))) << " | "
             << Short(Mean(Each(row.lives, [](const LifeRecord& l) { return l.dailyMoney; }))) << " | "
-            << Short(Mean(Each(row.lives, [](const LifeRecord& l) { return l.casinoNet; }))) << " |\n";
+            << Short(Mean(Each(row.lives, [](const LifeRecord& l) { return l.casinoNet; }))) << " | "
+            << Fixed(Mean(Each(row.lives, [](const LifeRecord& l) { return l.goalsClaimed; })), 1) << " | "
+            << Short(Mean(Each(row.lives, [](const LifeRecord& l) { return l.goalMoney; }))) << " |\n";
     }
     return out.str();
 }

@@ -26,6 +26,8 @@
 #include "platform/time/DeviceClock.h"
 #include "progression/DailyController.h"
 #include "progression/FreeMoneyController.h"
+#include "progression/GoalController.h"
+#include "progression/GoalForm.h"
 #include "story/StoryStore.h"
 
 namespace {
@@ -122,6 +124,7 @@ void LifePlayer::Act() {
     if (policy_.overBuys) OverBuy();
     if (policy_.answersPhone) AnswerPhone();
     if (policy_.claimsDaily) ClaimDaily();
+    if (policy_.claimsGoals) ClaimGoals();
     PlaySlot();
     KeepUp(true, policy_.keepAbove);
     KeepUp(false, policy_.keepAbove);
@@ -231,6 +234,20 @@ void LifePlayer::ClaimDaily() {
     daily->Get();
     record_.dailyMoney += Player::Money() - before;
     ++record_.dailyClaims;
+}
+
+// Each met goal's row, tapped as the panel offers it; a claim may reveal and
+// meet the next goal, which waits for the next day.
+void LifePlayer::ClaimGoals() {
+    if (!GoalController::HasInstance()) return;
+    GoalController* goals = GoalController::Instance();
+    for (Goal* goal : goals->Goals) {
+        if (goal->goalState != GoalState::Complited || !goal->form) continue;
+        const std::int64_t before = Player::Money();
+        goals->ClickGetGoal(goal->form.Get());
+        record_.goalMoney += Player::Money() - before;
+        ++record_.goalsClaimed;
+    }
 }
 
 // A spin now and then, the panel closed again once the reels have stopped.

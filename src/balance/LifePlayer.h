@@ -33,6 +33,7 @@ private:
     void AnswerPhone();
     void TakeFreeMoney();
     void ClaimDaily();
+    void ClaimGoals();
     void PlaySlot();
     void EndSessionEachHour();
     void KeepUp(bool health, float target);

@@ -30,6 +30,9 @@ struct LifeRecord {
     // Rewards of the daily calendar claimed, and the money they paid.
     int dailyClaims = 0;
     std::int64_t dailyMoney = 0;
+    // Goals claimed, and the money their rewards paid.
+    int goalsClaimed = 0;
+    std::int64_t goalMoney = 0;
     // What the slot machine paid out less the stakes it took.
     std::int64_t casinoNet = 0;
     std::array<std::int64_t, SpendKinds> spent{};

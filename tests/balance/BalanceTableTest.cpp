@@ -21,6 +21,8 @@ LifeRecord Life(DeathType end, int age, int days, int wait) {
     life.bestStep = end == DeathType::Win ? 45 : 20;
     life.spent[LifeRecord::Home] = 3000;
     life.quickUses["Health01"] = 4;
+    life.goalsClaimed = age / 20;
+    life.goalMoney = 1500;
     return life;
 }
 
@@ -35,6 +37,7 @@ TEST(BalanceTable, SumsUpThePolicysLives) {
               std::string::npos)
         << ends;
     EXPECT_NE(table.Spending().find("| careful | 0 | 0 | 3,000 |"), std::string::npos) << table.Spending();
+    EXPECT_NE(table.Spending().find("| 2.7 | 1,500 |\n"), std::string::npos) << table.Spending();
     EXPECT_NE(table.QuickUses().find("| careful | 4.0 |"), std::string::npos) << table.QuickUses();
 }
 
