@@ -72,8 +72,8 @@ std::string BalanceTable::Short(double amount) {
 std::string BalanceTable::Ends() const {
     std::ostringstream out;
     out << "| policy | lives | wins | age at end | ends | bankruptcies | best step | play hours | longest wait, min | "
-           "debuffed years |\n"
-        << "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n";
+           "debuffed years | debuffs kept off |\n"
+        << "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n";
     for (const Row& row : rows_) out << EndsRow(row) << "\n";
     return out.str();
 }
@@ -89,7 +89,8 @@ std::string BalanceTable::EndsRow(const Row& row) const {
         << Spread(Each(lives, [](const LifeRecord& l) { return l.bestStep; }), 0) << " | "
         << Spread(Each(lives, [this](const LifeRecord& l) { return Minutes(l.days) / 60; }), 1) << " | "
         << Spread(Each(lives, [this](const LifeRecord& l) { return Minutes(l.longestWaitDays); }), 0) << " | "
-        << Spread(Each(lives, [](const LifeRecord& l) { return l.debuffedDays / 365.25; }), 1) << " |";
+        << Spread(Each(lives, [](const LifeRecord& l) { return l.debuffedDays / 365.25; }), 1) << " | "
+        << Spread(Each(lives, [](const LifeRecord& l) { return l.debuffsKeptOff; }), 0) << " |";
     return out.str();
 }
 

@@ -102,6 +102,7 @@ void LifePlayer::OnDay() {
         ChargeMonth();
         slotSpinsThisMonth_ = 0;
     }
+    NoteDebuffs();
     if (platform::Random::Value() < attention_) Act();
     const DebuffManager* debuffs = DebuffManager::Instance();
     if (debuffs != nullptr && !debuffs->GetActiveDebaffs(false).empty()) ++record_.debuffedDays;
@@ -174,6 +175,22 @@ void LifePlayer::ClearDebuffs() {
     DebuffManager* debuffs = DebuffManager::Instance();
     if (debuffs == nullptr) return;
     for (const Debaff* debaff : debuffs->GetActiveDebaffs(false)) Prepare(debaff->requirement);
+}
+
+// A home or family debuff counts as kept off when, on its second day in
+// charge of its ladder (the day's check has run since it came), it has never
+// been seen on. The first home is taken on the first day, so the debuffs of
+// the first month are left out.
+void LifePlayer::NoteDebuffs() {
+    const DebuffManager* debuffs = DebuffManager::Instance();
+    if (debuffs == nullptr) return;
+    for (const Debaff* on : debuffs->GetActiveDebaffs(false)) seenOn_.insert(on);
+    for (const auto* ladder : {&debuffs->HomeDebaffs, &debuffs->FamilyDebaffs}) {
+        for (const Debaff& debaff : *ladder) {
+            if (debaff.month == 0 || !debuffs->Decides(debaff)) continue;
+            if (++decidingDays_[&debaff] == 2 && !seenOn_.contains(&debaff)) ++record_.debuffsKeptOff;
+        }
+    }
 }
 
 // The best of each kind the reserve allows, above what is held.

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <set>
 
 #include "balance/BalancePolicy.h"
 #include "balance/LifeRecord.h"
 
+class Debaff;
 class Item;
 class Quick;
 class Requirement;
@@ -28,6 +31,7 @@ private:
     void AimAtNextWork();
     void TakeSideGig();
     void ClearDebuffs();
+    void NoteDebuffs();
     void OverBuy();
     void TakePremium();
     void AnswerPhone();
@@ -52,6 +56,9 @@ private:
     int lastPromotionDay_ = 0;
     double secondsThisSession_ = 0;
     int slotSpinsThisMonth_ = 0;
+    // Ladder entries seen on, and the days each has decided its ladder.
+    std::set<const Debaff*> seenOn_;
+    std::map<const Debaff*, int> decidingDays_;
     // The best main work reached when the last bankruptcy struck, to climb back to.
     int stepBeforeBankruptcy_ = 0;
 };

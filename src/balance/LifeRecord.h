@@ -25,6 +25,9 @@ struct LifeRecord {
     int longestWaitDays = 0;
     // Days on which a debuff doubled the mood loss.
     int debuffedDays = 0;
+    // Later home and family debuffs that never came on: what they ask for was
+    // already held when they came.
+    int debuffsKeptOff = 0;
     // Money the free-money button paid.
     std::int64_t freeMoney = 0;
     // Rewards of the daily calendar claimed, and the money they paid.

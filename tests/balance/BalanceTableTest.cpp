@@ -22,6 +22,7 @@ LifeRecord Life(DeathType end, int age, int days, int wait) {
     life.spent[LifeRecord::Home] = 3000;
     life.quickUses["Health01"] = 4;
     life.goalsClaimed = age / 20;
+    life.debuffsKeptOff = age / 20;
     life.goalMoney = 1500;
     return life;
 }
@@ -33,7 +34,7 @@ TEST(BalanceTable, SumsUpThePolicysLives) {
                           Life(DeathType::Win, 62, 3600, 900)});
     const std::string ends = table.Ends();
     EXPECT_NE(ends.find("| careful | 3 | 2 | 60 (40–62) | win 2, mood 1 | 0 | 45 (20–45) | 1.0 (0.5–2.0) | "
-                        "20 (10–30) | 2.5 (1.2–4.9) |"),
+                        "20 (10–30) | 2.5 (1.2–4.9) | 3 (2–3) |"),
               std::string::npos)
         << ends;
     EXPECT_NE(table.Spending().find("| careful | 0 | 0 | 3,000 |"), std::string::npos) << table.Spending();
