@@ -46,6 +46,7 @@ BalancePolicy Idle() {
     policy.answersPhone = false;
     policy.takesFreeMoneyWhenBroke = false;
     policy.claimsDaily = false;
+    policy.claimsGoals = false;
     policy.slotSpinsAMonth = 0;
     return policy;
 }

@@ -38,6 +38,8 @@ struct BalancePolicy {
     bool takesFreeMoneyWhenBroke = true;
     // Claims the daily reward whenever it is ready.
     bool claimsDaily = true;
+    // Claims each goal's reward once the goal is met.
+    bool claimsGoals = true;
     // Spins the slot machine this many times a month, when the stake fits the reserve.
     int slotSpinsAMonth = 2;
 

@@ -72,8 +72,8 @@ std::string BalanceTable::Short(double amount) {
 std::string BalanceTable::Ends() const {
     std::ostringstream out;
     out << "| policy | lives | wins | age at end | ends | bankruptcies | best step | play hours | longest wait, min | "
-           "debuffed years |\n"
-        << "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n";
+           "debuffed years | debuffs kept off |\n"
+        << "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n";
     for (const Row& row : rows_) out << EndsRow(row) << "\n";
     return out.str();
 }
@@ -89,7 +89,8 @@ std::string BalanceTable::EndsRow(const Row& row) const {
         << Spread(Each(lives, [](const LifeRecord& l) { return l.bestStep; }), 0) << " | "
         << Spread(Each(lives, [this](const LifeRecord& l) { return Minutes(l.days) / 60; }), 1) << " | "
         << Spread(Each(lives, [this](const LifeRecord& l) { return Minutes(l.longestWaitDays); }), 0) << " | "
-        << Spread(Each(lives, [](const LifeRecord& l) { return l.debuffedDays / 365.25; }), 1) << " |";
+        << Spread(Each(lives, [](const LifeRecord& l) { return l.debuffedDays / 365.25; }), 1) << " | "
+        << Spread(Each(lives, [](const LifeRecord& l) { return l.debuffsKeptOff; }), 0) << " |";
     return out.str();
 }
 
@@ -97,8 +98,8 @@ std::string BalanceTable::Spending() const {
     std::ostringstream out;
     out << "| policy (mean a life) |";
     for (const char* kind : LifeRecord::SpendNames) out << " " << kind << " |";
-    out << " free money (paid in) | daily (paid in) | slot (won less staked) |\n| --- |";
-    for (std::size_t i = 0; i < LifeRecord::SpendNames.size() + 3; ++i) out << " --- |";
+    out << " free money (paid in) | daily (paid in) | slot (won less staked) | goals claimed | goals (paid in) |\n| --- |";
+    for (std::size_t i = 0; i < LifeRecord::SpendNames.size() + 5; ++i) out << " --- |";
     out << "\n";
     for (const Row& row : rows_) {
         out << "| " << row.policy << " |";
@@ -108,7 +109,9 @@ std::string BalanceTable::Spending() const {
         }
         out << " " << Short(Mean(Each(row.lives, [](const LifeRecord& l) { return l.freeMoney; }))) << " | "
             << Short(Mean(Each(row.lives, [](const LifeRecord& l) { return l.dailyMoney; }))) << " | "
-            << Short(Mean(Each(row.lives, [](const LifeRecord& l) { return l.casinoNet; }))) << " |\n";
+            << Short(Mean(Each(row.lives, [](const LifeRecord& l) { return l.casinoNet; }))) << " | "
+            << Fixed(Mean(Each(row.lives, [](const LifeRecord& l) { return l.goalsClaimed; })), 1) << " | "
+            << Short(Mean(Each(row.lives, [](const LifeRecord& l) { return l.goalMoney; }))) << " |\n";
     }
     return out.str();
 }

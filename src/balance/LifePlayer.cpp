@@ -26,6 +26,8 @@
 #include "platform/time/DeviceClock.h"
 #include "progression/DailyController.h"
 #include "progression/FreeMoneyController.h"
+#include "progression/GoalController.h"
+#include "progression/GoalForm.h"
 #include "story/StoryStore.h"
 
 namespace {
@@ -100,6 +102,7 @@ void LifePlayer::OnDay() {
         ChargeMonth();
         slotSpinsThisMonth_ = 0;
     }
+    NoteDebuffs();
     if (platform::Random::Value() < attention_) Act();
     const DebuffManager* debuffs = DebuffManager::Instance();
     if (debuffs != nullptr && !debuffs->GetActiveDebaffs(false).empty()) ++record_.debuffedDays;
@@ -122,6 +125,7 @@ void LifePlayer::Act() {
     if (policy_.overBuys) OverBuy();
     if (policy_.answersPhone) AnswerPhone();
     if (policy_.claimsDaily) ClaimDaily();
+    if (policy_.claimsGoals) ClaimGoals();
     PlaySlot();
     KeepUp(true, policy_.keepAbove);
     KeepUp(false, policy_.keepAbove);
@@ -171,6 +175,22 @@ void LifePlayer::ClearDebuffs() {
     DebuffManager* debuffs = DebuffManager::Instance();
     if (debuffs == nullptr) return;
     for (const Debaff* debaff : debuffs->GetActiveDebaffs(false)) Prepare(debaff->requirement);
+}
+
+// A home or family debuff counts as kept off when, on its second day in
+// charge of its ladder (the day's check has run since it came), it has never
+// been seen on. The first home is taken on the first day, so the debuffs of
+// the first month are left out.
+void LifePlayer::NoteDebuffs() {
+    const DebuffManager* debuffs = DebuffManager::Instance();
+    if (debuffs == nullptr) return;
+    for (const Debaff* on : debuffs->GetActiveDebaffs(false)) seenOn_.insert(on);
+    for (const auto* ladder : {&debuffs->HomeDebaffs, &debuffs->FamilyDebaffs}) {
+        for (const Debaff& debaff : *ladder) {
+            if (debaff.month == 0 || !debuffs->Decides(debaff)) continue;
+            if (++decidingDays_[&debaff] == 2 && !seenOn_.contains(&debaff)) ++record_.debuffsKeptOff;
+        }
+    }
 }
 
 // The best of each kind the reserve allows, above what is held.
@@ -231,6 +251,20 @@ void LifePlayer::ClaimDaily() {
     daily->Get();
     record_.dailyMoney += Player::Money() - before;
     ++record_.dailyClaims;
+}
+
+// Each met goal's row, tapped as the panel offers it; a claim may reveal and
+// meet the next goal, which waits for the next day.
+void LifePlayer::ClaimGoals() {
+    if (!GoalController::HasInstance()) return;
+    GoalController* goals = GoalController::Instance();
+    for (Goal* goal : goals->Goals) {
+        if (goal->goalState != GoalState::Complited || !goal->form) continue;
+        const std::int64_t before = Player::Money();
+        goals->ClickGetGoal(goal->form.Get());
+        record_.goalMoney += Player::Money() - before;
+        ++record_.goalsClaimed;
+    }
 }
 
 // A spin now and then, the panel closed again once the reels have stopped.

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <set>
 
 #include "balance/BalancePolicy.h"
 #include "balance/LifeRecord.h"
 
+class Debaff;
 class Item;
 class Quick;
 class Requirement;
@@ -28,11 +31,13 @@ private:
     void AimAtNextWork();
     void TakeSideGig();
     void ClearDebuffs();
+    void NoteDebuffs();
     void OverBuy();
     void TakePremium();
     void AnswerPhone();
     void TakeFreeMoney();
     void ClaimDaily();
+    void ClaimGoals();
     void PlaySlot();
     void EndSessionEachHour();
     void KeepUp(bool health, float target);
@@ -51,6 +56,9 @@ private:
     int lastPromotionDay_ = 0;
     double secondsThisSession_ = 0;
     int slotSpinsThisMonth_ = 0;
+    // Ladder entries seen on, and the days each has decided its ladder.
+    std::set<const Debaff*> seenOn_;
+    std::map<const Debaff*, int> decidingDays_;
     // The best main work reached when the last bankruptcy struck, to climb back to.
     int stepBeforeBankruptcy_ = 0;
 };

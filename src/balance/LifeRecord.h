@@ -25,11 +25,17 @@ struct LifeRecord {
     int longestWaitDays = 0;
     // Days on which a debuff doubled the mood loss.
     int debuffedDays = 0;
+    // Later home and family debuffs that never came on: what they ask for was
+    // already held when they came.
+    int debuffsKeptOff = 0;
     // Money the free-money button paid.
     std::int64_t freeMoney = 0;
     // Rewards of the daily calendar claimed, and the money they paid.
     int dailyClaims = 0;
     std::int64_t dailyMoney = 0;
+    // Goals claimed, and the money their rewards paid.
+    int goalsClaimed = 0;
+    std::int64_t goalMoney = 0;
     // What the slot machine paid out less the stakes it took.
     std::int64_t casinoNet = 0;
     std::array<std::int64_t, SpendKinds> spent{};

@@ -142,6 +142,16 @@ bool Applies(const Debaff& debaff, bool withWork, int adultMonths) {
            ItemsController::CheckWork(debaff.minWorkToActivate, true);
 }
 
+// The latest entry of a ladder that applies, or none.
+template <typename Ladder>
+auto* DecidingOf(Ladder& ladder, bool withWork, int adultMonths) {
+    decltype(&ladder.front()) deciding = nullptr;
+    for (auto it = ladder.rbegin(); it != ladder.rend() && deciding == nullptr; ++it) {
+        if (Applies(*it, withWork, adultMonths)) deciding = &*it;
+    }
+    return deciding;
+}
+
 void SetColor(const platform::Weak<platform::Text>& label, Color color) {
     if (platform::Text* text = label.Get()) text->color = color;
 }
@@ -208,16 +218,18 @@ void DebuffManager::CheckAllDebaffs() {
     ShowColors(doubled, healthK, moodK);
 }
 
+bool DebuffManager::Decides(const Debaff& debaff) const {
+    const int adultMonths = MonthsOfAdultLife();
+    for (const auto* ladder : {&HomeDebaffs, &FamilyDebaffs, &WorkDebaffs}) {
+        if (DecidingOf(*ladder, ladder == &HomeDebaffs, adultMonths) == &debaff) return true;
+    }
+    return false;
+}
+
 // The latest entry that applies decides; every other entry of the ladder is
 // off, so an entry never stays on after it stopped applying (a lost work).
 bool DebuffManager::CheckLadder(std::vector<Debaff>& ladder, bool withWork, int adultMonths) {
-    Debaff* deciding = nullptr;
-    for (auto it = ladder.rbegin(); it != ladder.rend(); ++it) {
-        if (Applies(*it, withWork, adultMonths)) {
-            deciding = &*it;
-            break;
-        }
-    }
+    Debaff* deciding = DecidingOf(ladder, withWork, adultMonths);
     for (Debaff& debaff : ladder) {
         if (&debaff != deciding) debaff.isActive = false;
     }

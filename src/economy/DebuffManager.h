@@ -52,6 +52,9 @@ public:
     // What is active now: buffs first when canBuff, then the ladders in list
     // order, then the family-money and food debuffs. Points into this manager.
     std::vector<const Debaff*> GetActiveDebaffs(bool canBuff) const;
+    // Whether a ladder's entry is the one that decides its ladder today (the
+    // latest that applies), on or off.
+    bool Decides(const Debaff& debaff) const;
 
 protected:
     void OnSetMeInstance() override;

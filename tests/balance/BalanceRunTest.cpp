@@ -30,6 +30,9 @@ TEST(BalanceRun, CarefulLifeClimbsTheCareerAndPaysItsWay) {
     EXPECT_GT(life.spent[LifeRecord::Home], 0);
     EXPECT_GT(life.spent[LifeRecord::Studies], 0);
     EXPECT_FALSE(life.quickUses.empty());
+    // The goals of the homes, clothes, works and studies it passed are claimed.
+    EXPECT_GT(life.goalsClaimed, 10);
+    EXPECT_GT(life.goalMoney, 0);
 }
 
 }  // namespace

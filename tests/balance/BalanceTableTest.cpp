@@ -21,6 +21,9 @@ LifeRecord Life(DeathType end, int age, int days, int wait) {
     life.bestStep = end == DeathType::Win ? 45 : 20;
     life.spent[LifeRecord::Home] = 3000;
     life.quickUses["Health01"] = 4;
+    life.goalsClaimed = age / 20;
+    life.debuffsKeptOff = age / 20;
+    life.goalMoney = 1500;
     return life;
 }
 
@@ -31,10 +34,11 @@ TEST(BalanceTable, SumsUpThePolicysLives) {
                           Life(DeathType::Win, 62, 3600, 900)});
     const std::string ends = table.Ends();
     EXPECT_NE(ends.find("| careful | 3 | 2 | 60 (40–62) | win 2, mood 1 | 0 | 45 (20–45) | 1.0 (0.5–2.0) | "
-                        "20 (10–30) | 2.5 (1.2–4.9) |"),
+                        "20 (10–30) | 2.5 (1.2–4.9) | 3 (2–3) |"),
               std::string::npos)
         << ends;
     EXPECT_NE(table.Spending().find("| careful | 0 | 0 | 3,000 |"), std::string::npos) << table.Spending();
+    EXPECT_NE(table.Spending().find("| 2.7 | 1,500 |\n"), std::string::npos) << table.Spending();
     EXPECT_NE(table.QuickUses().find("| careful | 4.0 |"), std::string::npos) << table.QuickUses();
 }
 

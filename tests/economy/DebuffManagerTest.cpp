@@ -167,6 +167,8 @@ TEST_F(DebuffLadders, SwitchesOnAtItsMonthWithOneMessageAndOffAfterTheBetterHome
     EXPECT_FALSE(On(1));
     EXPECT_FLOAT_EQ(P().moodPerMonthK, 1);
     EXPECT_EQ(Shown(), "");
+    EXPECT_TRUE(debuffs_->Decides(debuffs_->HomeDebaffs[1])) << "still in charge while held off";
+    EXPECT_FALSE(debuffs_->Decides(debuffs_->HomeDebaffs[0]));
 }
 
 TEST_F(DebuffLadders, ALaterEntryThatStartsToApplySwitchesTheEarlierOnesOff) {
@@ -192,11 +194,14 @@ TEST_F(DebuffLadders, AHomeEntryAppliesOnlyWhileItsWorkOrABetterOneIsHeld) {
     debuffs_->CheckAllDebaffs();
     EXPECT_FALSE(On(1));
     EXPECT_FLOAT_EQ(P().moodPerMonthK, 1) << "the first entry decides, and the box is enough";
+    EXPECT_TRUE(debuffs_->Decides(debuffs_->HomeDebaffs[0]));
+    EXPECT_FALSE(debuffs_->Decides(debuffs_->HomeDebaffs[1]));
 
     ItemsController::CurrentWork(Main(7));
     debuffs_->CheckAllDebaffs();
     EXPECT_TRUE(On(1));
     EXPECT_FLOAT_EQ(P().moodPerMonthK, 2);
+    EXPECT_TRUE(debuffs_->Decides(debuffs_->HomeDebaffs[1]));
 
     // Losing the work leaves the entry that no longer applies switched off.
     ItemsController::CurrentWork(nullptr);
