@@ -22,14 +22,10 @@ using S = CasinoStyle;
 
 namespace {
 
-// The reference layout's width.
-constexpr float ScreenWidth = 1080;
-
 // An open button and its greyed twin in one place; the twin answers with
 // the age message.
-void OpenButton(GameObject* page, const std::string& name, const std::string& key,
-                const std::string& icon, float x, Weak<GameObject>& open, Weak<GameObject>& greyed,
-                const std::function<void()>& click) {
+void OpenButton(GameObject* page, const std::string& name, const std::string& key, const std::string& icon, float x,
+                Weak<GameObject>& open, Weak<GameObject>& greyed, const std::function<void()>& click) {
     const CasinoEntryStyle& s = CasinoEntryStyle::Get();
     const float width = s.buttonSize.x;
     for (int grey = 0; grey < 2; ++grey) {
@@ -87,8 +83,9 @@ void CasinoBuilder::BuildOpenButtons(GameObject* lifePage) {
     Roulette* roulette = Roulette::Instance();
     OpenButton(lifePage, "Slots", "CasinoSlot", s.slotPicture, m, slot->OpenButtonGO, slot->OpenButtonVoidGO,
                [slot] { slot->Show(); });
-    OpenButton(lifePage, "RouletteOpen", "CasinoRoulette", s.roulettePicture, ScreenWidth - m - s.buttonSize.x,
-               roulette->OpenButtonGO, roulette->OpenButtonVoidGO, [roulette] { roulette->Show(); });
+    OpenButton(lifePage, "RouletteOpen", "CasinoRoulette", s.roulettePicture,
+               UiBuilder::Reference.x - m - s.buttonSize.x, roulette->OpenButtonGO, roulette->OpenButtonVoidGO,
+               [roulette] { roulette->Show(); });
     slot->CheckOpenButton();
     roulette->CheckOpenButton();
 }

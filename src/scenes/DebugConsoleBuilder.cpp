@@ -23,9 +23,6 @@ using namespace platform;
 
 namespace {
 
-// The reference layout's width.
-constexpr float ReferenceWidth = 1080;
-
 Button* CheatButton(GameObject* row, const char* name, const char* key, float x, float width,
                     const DebugConsoleStyle& style) {
     Button* button = UiBuilder::TextButton(row, name, "", style.button);
@@ -78,7 +75,7 @@ void DebugConsoleBuilder::BuildConsole(GameObject& root) {
     Image* face = UiBuilder::Panel(&root, "Panel", style.panel, style.corner);
     GameObject* panel = &face->gameObject();
     panel->Transform().SetAnchored({0.5f, 0}, {0, style.panelTop},
-                                   {ReferenceWidth - 2 * style.margin, style.panelHeight}, {0.5f, 0});
+                                   {UiBuilder::Reference.x - 2 * style.margin, style.panelHeight}, {0.5f, 0});
     console->surface = panel;
     console->levelColors = style.levels;
     console->fontSize = style.lineFont;
@@ -114,7 +111,7 @@ void DebugConsoleBuilder::BuildCheats(GameObject* panel, Cheat& cheat, const Deb
     toggle->SetIsOnWithoutNotify(Settings::IsCheat());
     toggle->onValueChanged.AddListener(toggle, [](bool on) { Settings::IsCheat(on); });
 
-    const float buttonWidth = (ReferenceWidth - 4 * style.margin - style.switchArea - 2 * style.gap) / 2;
+    const float buttonWidth = (UiBuilder::Reference.x - 4 * style.margin - style.switchArea - 2 * style.gap) / 2;
     Button* exp = CheatButton(row, "WorksExp", "DebugWorksExp", style.switchArea + style.gap, buttonWidth, style);
     exp->onClick.AddListener(&cheat, [c = &cheat] { c->CheatWorksExp(); });
     Button* req = CheatButton(row, "WorksReq", "DebugWorksReq", style.switchArea + 2 * style.gap + buttonWidth,

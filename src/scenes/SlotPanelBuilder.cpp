@@ -18,8 +18,6 @@ using S = CasinoStyle;
 
 namespace {
 
-// The reference layout's width, which the close button keeps to.
-constexpr float ScreenWidth = 1080;
 constexpr int GhostCount = 2;
 constexpr int DisplayDigits = 9;
 
@@ -61,8 +59,8 @@ SlotController* SlotPanelBuilder::Build(GameObject* overlay) {
     BuildButtons(cabinet, *slot);
 
     Button* close = UiBuilder::SymbolButton(&field->gameObject(), "Close", "×", S::Wine(), S::Gold());
-    MenuUi::Place(&close->gameObject(), ScreenWidth - s.closeOffset.x - s.closeSize, s.closeOffset.y, s.closeSize,
-                  s.closeSize);
+    MenuUi::Place(&close->gameObject(), UiBuilder::Reference.x - s.closeOffset.x - s.closeSize, s.closeOffset.y,
+                  s.closeSize, s.closeSize);
     close->onClick.AddListener(close, [slot] { slot->Close(); });
     BuildHelp(&field->gameObject(), *slot);
     field->gameObject().SetActive(false);
@@ -195,9 +193,8 @@ void SlotPanelBuilder::BuildDisplays(GameObject* cabinet, SlotController& slot) 
 }
 
 // A dark window of digits, units on the right, a gap every three.
-void SlotPanelBuilder::BuildDisplay(GameObject* cabinet, const std::string& name,
-                                    const std::string& captionKey, float x,
-                                    SlotSpecialNumber& number) {
+void SlotPanelBuilder::BuildDisplay(GameObject* cabinet, const std::string& name, const std::string& captionKey,
+                                    float x, SlotSpecialNumber& number) {
     const SlotStyle& s = SlotStyle::Get();
     const float width = s.displaysSize.x;
     Image* window = S::Face(cabinet, name, S::Display(), s.displaysCorner);

@@ -18,7 +18,7 @@ const WidgetStyle& Look() { return WidgetStyle::Get(); }
 GameObject* UiBuilder::Canvas(Scene& scene, const std::string& name, int sortingOrder) {
     GameObject* root = scene.CreateRoot(name);
     root->AddComponent<platform::Canvas>()->sortingOrder = sortingOrder;
-    root->AddComponent<CanvasScaler>();
+    root->AddComponent<CanvasScaler>()->referenceResolution = Reference;
     root->Transform().Stretch();
     return root;
 }

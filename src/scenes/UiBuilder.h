@@ -14,7 +14,10 @@
 // editor would place by hand.
 class UiBuilder {
 public:
-    // A root that fits the 1080 × 1920 reference layout to the screen.
+    // The reference layout every screen is placed in, fitted to the screen.
+    static constexpr platform::Vec2 Reference{1080, 1920};
+
+    // A root that fits the reference layout to the screen.
     static platform::GameObject* Canvas(platform::Scene& scene, const std::string& name,
                                         int sortingOrder = 0);
     static platform::Image* Panel(platform::GameObject* parent, const std::string& name,
