@@ -56,8 +56,15 @@ void QuickPanelBuilder::BuildTab(GameObject* header, HealthMoodSwitcher& switche
     const QuickPanelStyle& s = Look();
     const std::string name = isHealth ? "HealthTab" : "MoodTab";
     Button* tab = UiBuilder::IconButton(header, name, "", Palette::Chip());
-    const float x = isHealth ? 0 : s.tabWidth + s.margin;
-    tab->gameObject().Transform().SetAnchored({0, 0}, {x, 0}, {s.tabWidth, s.headerHeight - s.buttonLift}, {0, 0});
+    // The two tabs share what the advertisement leaves of the header, which is
+    // narrower on the revival screen than on the game screen.
+    const float taken = s.adWidth + s.margin;
+    platform::RectTransform& place = tab->gameObject().Transform();
+    place.anchorMin = {isHealth ? 0.0f : 0.5f, 0};
+    place.anchorMax = {isHealth ? 0.5f : 1.0f, 0};
+    place.pivot = {0, 0};
+    place.anchoredPosition = {isHealth ? 0 : -(taken - s.margin) / 2, 0};
+    place.sizeDelta = {-(taken + s.margin) / 2, s.headerHeight - s.buttonLift};
     GameObject* face = &tab->gameObject();
     Image* icon = UiBuilder::Picture(face, "Stat", isHealth ? s.healthPicture : s.moodPicture);
     icon->gameObject().Transform().SetAnchored({0, 0.5f}, {s.tabIconLeft, 0}, {s.tabIconSize, s.tabIconSize},
@@ -74,8 +81,12 @@ void QuickPanelBuilder::BuildTab(GameObject* header, HealthMoodSwitcher& switche
     face->Find("Icon")->SetActive(false);
 
     Image* underline = UiBuilder::Panel(face, "Selected", Palette::Gold(), s.underlineCorner);
-    underline->gameObject().Transform().SetAnchored({0.5f, 1}, {0, s.underlineTop},
-                                                    {s.tabWidth - s.underlineInset, s.underlineHeight}, {0.5f, 1});
+    platform::RectTransform& line = underline->gameObject().Transform();
+    line.anchorMin = {0, 1};
+    line.anchorMax = {1, 1};
+    line.pivot = {0.5f, 1};
+    line.anchoredPosition = {0, s.underlineTop};
+    line.sizeDelta = {-s.underlineInset, s.underlineHeight};
     (isHealth ? switcher.HealthGOs : switcher.MoodGOs).push_back(&underline->gameObject());
 
     HealthMoodSwitcher* owner = &switcher;

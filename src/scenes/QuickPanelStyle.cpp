@@ -11,7 +11,6 @@ QuickPanelStyle QuickPanelStyle::Read() {
                      {"header", "headerHeight", &S::headerHeight},
                      {"header", "buttonLift", &S::buttonLift},
                      {"header", "listGap", &S::listGap},
-                     {"header", "tabWidth", &S::tabWidth},
                      {"header", "tabIconLeft", &S::tabIconLeft},
                      {"header", "tabIconSize", &S::tabIconSize},
                      {"header", "tabLabelLeft", &S::tabLabelLeft},

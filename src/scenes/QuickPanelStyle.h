@@ -12,7 +12,6 @@ struct QuickPanelStyle : platform::LoadedOnce<QuickPanelStyle> {
     float headerHeight = 0;
     float buttonLift = 0;
     float listGap = 0;
-    float tabWidth = 0;
     float tabIconLeft = 0;
     float tabIconSize = 0;
     float tabLabelLeft = 0;
