@@ -15,11 +15,15 @@ void LifeStory::AddMonth(const Month& month) {
         const bool sameMonth = month.month == months_.back().month;
         const bool tooClose = months_.size() >= 2 && months_.back().month - months_[months_.size() - 2].month < stride_;
         if (sameMonth || tooClose) {
+            monthBytes_ += StoryCodec::MonthSize(month);
+            monthBytes_ -= StoryCodec::MonthSize(months_.back());
             months_.back() = month;
+            while (OverMonthBudget()) ThinMonths();
             return;
         }
     }
     months_.push_back(month);
+    monthBytes_ += StoryCodec::MonthSize(month);
     while (OverMonthBudget()) ThinMonths();
 }
 
@@ -48,6 +52,7 @@ bool LifeStory::Assign(int stride, int since, std::vector<Month> months, std::ve
     story.stride_ = stride;
     story.since_ = since;
     story.months_ = std::move(months);
+    story.CountMonthBytes();
     story.events_ = std::move(events);
     if (story.OverMonthBudget() || story.OverEventBudget()) return false;
     *this = std::move(story);
@@ -61,7 +66,13 @@ void LifeStory::ThinMonths() {
     for (std::size_t i = 0; i + 1 < months_.size(); i += 2) kept.push_back(months_[i]);
     kept.push_back(months_.back());
     months_ = std::move(kept);
+    CountMonthBytes();
     stride_ *= 2;
+}
+
+void LifeStory::CountMonthBytes() {
+    monthBytes_ = 0;
+    for (const Month& m : months_) monthBytes_ += StoryCodec::MonthSize(m);
 }
 
 // The most frequent kind loses every other mark, its first kept, so rare
@@ -75,7 +86,7 @@ void LifeStory::ThinEvents() {
 }
 
 bool LifeStory::OverMonthBudget() const {
-    return months_.size() > MonthCapacity || StoryCodec::EncodeMonths(months_).size() > MonthBytes;
+    return months_.size() > MonthCapacity || monthBytes_ > MonthBytes;
 }
 
 bool LifeStory::OverEventBudget() const {

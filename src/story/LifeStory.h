@@ -82,8 +82,14 @@ private:
     bool OverMonthBudget() const;
     bool OverEventBudget() const;
 
+    // Keeps monthBytes_, the months' stored size, true to months_.
+    void CountMonthBytes();
+
     int stride_ = 1;
     int since_ = -1;
     std::vector<Month> months_;
+    // Counted as records come and go, so a month's record is not encoded
+    // twice to learn whether it fits.
+    std::size_t monthBytes_ = 0;
     std::vector<Event> events_;
 };

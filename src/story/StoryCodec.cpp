@@ -53,17 +53,26 @@ constexpr std::int64_t MoneyLimit = std::numeric_limits<std::int64_t>::max();
 
 }  // namespace
 
+void StoryCodec::AppendMonth(std::string& out, const LifeStory::Month& m) {
+    Append(out, m.month, FieldEnd);
+    Append(out, m.money, FieldEnd);
+    Append(out, m.health, FieldEnd);
+    Append(out, m.mood, FieldEnd);
+    Append(out, m.work, RecordEnd);
+}
+
 std::string StoryCodec::EncodeMonths(const std::vector<LifeStory::Month>& months) {
     std::string out;
     out.reserve(months.size() * 20);
-    for (const LifeStory::Month& m : months) {
-        Append(out, m.month, FieldEnd);
-        Append(out, m.money, FieldEnd);
-        Append(out, m.health, FieldEnd);
-        Append(out, m.mood, FieldEnd);
-        Append(out, m.work, RecordEnd);
-    }
+    for (const LifeStory::Month& m : months) AppendMonth(out, m);
     return out;
+}
+
+std::size_t StoryCodec::MonthSize(const LifeStory::Month& month) {
+    std::string out;
+    out.reserve(64);
+    AppendMonth(out, month);
+    return out.size();
 }
 
 std::string StoryCodec::EncodeEvents(const std::vector<LifeStory::Event>& events) {

@@ -18,6 +18,9 @@ public:
     static constexpr std::size_t MaxKeyLength = 48;
 
     static std::string EncodeMonths(const std::vector<LifeStory::Month>& months);
+    // The bytes one monthly record takes in that text; the record written at its end.
+    static std::size_t MonthSize(const LifeStory::Month& month);
+    static void AppendMonth(std::string& text, const LifeStory::Month& month);
     static std::string EncodeEvents(const std::vector<LifeStory::Event>& events);
     static std::optional<std::vector<LifeStory::Month>> DecodeMonths(std::string_view text);
     static std::optional<std::vector<LifeStory::Event>> DecodeEvents(std::string_view text);

@@ -52,12 +52,17 @@ LifeStory StoryStore::Load(int saveIndex) {
     return story;
 }
 
-void StoryStore::Save(int saveIndex, const LifeStory& story, Changed changed) {
-    if (changed == Changed::Months) {
-        SetIfChanged(MonthsKey(saveIndex), StoryCodec::EncodeMonths(story.Months()));
-    } else {
-        SetIfChanged(EventsKey(saveIndex), StoryCodec::EncodeEvents(story.Events()));
-    }
+void StoryStore::SaveMonths(int saveIndex, const LifeStory& story, const std::string& monthsText) {
+    Prefs::SetString(MonthsKey(saveIndex), monthsText);
+    SaveShape(saveIndex, story);
+}
+
+void StoryStore::SaveEvents(int saveIndex, const LifeStory& story) {
+    SetIfChanged(EventsKey(saveIndex), StoryCodec::EncodeEvents(story.Events()));
+    SaveShape(saveIndex, story);
+}
+
+void StoryStore::SaveShape(int saveIndex, const LifeStory& story) {
     SetIfChanged(StrideKey(saveIndex), story.Stride());
     SetIfChanged(SinceKey(saveIndex), story.SinceMonth());
 }

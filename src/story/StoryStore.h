@@ -20,13 +20,15 @@ public:
     // (with a warning naming the save) when what is stored does not read.
     static LifeStory Load(int saveIndex);
     static bool Has(int saveIndex);
-    // Which list a record changed: only that one is encoded again (a month's
-    // record comes every month and must not re-encode the marks).
-    enum class Changed { Months, Events };
-    // Writes the changed list, and the spacing and first month, where they
-    // differ from what is stored.
-    static void Save(int saveIndex, const LifeStory& story, Changed changed);
+    // Each writes its list (the months as their text, which the recorder keeps
+    // up to date record by record), and the spacing and first month where
+    // they differ from what is stored.
+    static void SaveMonths(int saveIndex, const LifeStory& story, const std::string& monthsText);
+    static void SaveEvents(int saveIndex, const LifeStory& story);
     static void Delete(int saveIndex);
     // The bytes the stored history takes, keys and values.
     static std::size_t StoredBytes(int saveIndex);
+
+private:
+    static void SaveShape(int saveIndex, const LifeStory& story);
 };
