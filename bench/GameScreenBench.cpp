@@ -47,6 +47,8 @@ public:
         SaveManager::SavePlayerMood(90);
         SaveManager::SavePlayerDateBirth(DateTime(2000, 1, 1));
         SaveManager::SavePlayerDateCurrent(DateTime(2025, 1, 2, 12, 0));
+        // The screen itself: a tutorial step's hint pulses on every frame.
+        SaveManager::SaveTutorEnabled(false);
         SceneCatalog::RegisterAll();
         UiSystem::SetScreenSize(540, 960);
         SceneManager::LoadScene("Game");
