@@ -40,6 +40,14 @@ constexpr int MaxFrames = 120 * 366;
 constexpr double SessionSeconds = 3600;
 constexpr double DaySeconds = 24 * 3600;
 
+// What an action added to the money; negative for what it took.
+template <class Action>
+std::int64_t MoneyMovedBy(Action action) {
+    const std::int64_t before = Player::Money();
+    action();
+    return Player::Money() - before;
+}
+
 LifeRecord::Spend SpendOf(ItemType type) {
     switch (type) {
         case ItemType::Cloth: return LifeRecord::Clothes;
@@ -247,9 +255,7 @@ void LifePlayer::ClaimDaily() {
     if (!DailyController::HasInstance()) return;
     DailyController* daily = DailyController::Instance();
     if (daily->IsFinished() || !daily->isReady()) return;
-    const std::int64_t before = Player::Money();
-    daily->Get();
-    record_.dailyMoney += Player::Money() - before;
+    record_.dailyMoney += MoneyMovedBy([daily] { daily->Get(); });
     ++record_.dailyClaims;
 }
 
@@ -260,9 +266,7 @@ void LifePlayer::ClaimGoals() {
     GoalController* goals = GoalController::Instance();
     for (Goal* goal : goals->Goals) {
         if (goal->goalState != GoalState::Complited || !goal->form) continue;
-        const std::int64_t before = Player::Money();
-        goals->ClickGetGoal(goal->form.Get());
-        record_.goalMoney += Player::Money() - before;
+        record_.goalMoney += MoneyMovedBy([goals, goal] { goals->ClickGetGoal(goal->form.Get()); });
         ++record_.goalsClaimed;
     }
 }
@@ -276,10 +280,9 @@ void LifePlayer::PlaySlot() {
     if (slotSpinsThisMonth_ >= policy_.slotSpinsAMonth || !slot->IsSlotAvailable()) return;
     slot->Show();
     if (!slot->isActive() || !Affordable(slot->bet)) return;
-    const std::int64_t before = Player::Money();
-    slot->StartSlot(-1);
+    const std::int64_t staked = MoneyMovedBy([slot] { slot->StartSlot(-1); });
     if (!slot->isSlotActive) return;
-    record_.casinoNet -= before - Player::Money();
+    record_.casinoNet += staked;
     ++slotSpinsThisMonth_;
 }
 
@@ -290,9 +293,7 @@ void LifePlayer::TakeFreeMoney() {
     if (freeMoney == nullptr || freeMoney->IsResting()) return;
     freeMoney->Check();
     ++freeMoney->n;
-    const std::int64_t before = Player::Money();
-    freeMoney->AdComplete();
-    record_.freeMoney += Player::Money() - before;
+    record_.freeMoney += MoneyMovedBy([freeMoney] { freeMoney->AdComplete(); });
 }
 
 void LifePlayer::Prepare(const Requirement& requirement) {
@@ -311,10 +312,9 @@ void LifePlayer::Prepare(const Requirement& requirement) {
 }
 
 void LifePlayer::Buy(Item* item) {
-    const std::int64_t before = Player::Money();
-    ItemsController::TryBuyItem(item);
+    const std::int64_t moved = MoneyMovedBy([item] { ItemsController::TryBuyItem(item); });
     // A car bought back half its predecessor's price: only the rest was spent.
-    if (Player::Money() < before) record_.spent[SpendOf(item->itemType)] += before - Player::Money();
+    if (moved < 0) record_.spent[SpendOf(item->itemType)] -= moved;
 }
 
 void LifePlayer::Enrol(Study* study) {

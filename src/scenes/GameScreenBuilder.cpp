@@ -210,7 +210,7 @@ void GameScreenBuilder::BuildTab(GameObject* bar, TabsController& tabs, int inde
 void GameScreenBuilder::BuildThingsPage(GameObject* page, UpdateManager& update) {
     const GameScreenStyle& s = Style();
     const float m = s.margin;
-    const float w = (s.width - 3 * m) / 2;
+    const float w = (UiBuilder::Reference.x - 3 * m) / 2;
     const float h = s.thingsTileHeight;
     struct Entry {
         const char* name;
@@ -233,7 +233,7 @@ void GameScreenBuilder::BuildThingsPage(GameObject* page, UpdateManager& update)
 void GameScreenBuilder::BuildFamilyPage(GameObject* page, UpdateManager& update) {
     const GameScreenStyle& s = Style();
     const float m = s.margin;
-    const float w = s.width - 2 * m;
+    const float w = UiBuilder::Reference.x - 2 * m;
     const float h = s.tileHeight;
     GameObject* family = Tile(page, "Family", "SubTabFamily", {m, s.tileTop, w, h}, FamilySubTab);
     const Vec2 picture = s.familyPictureSize;
@@ -284,7 +284,7 @@ void GameScreenBuilder::BuildBalance(GameObject* page, UpdateManager& update) {
     const GameScreenStyle& s = Style();
     Image* panel = UiBuilder::Panel(page, "Balance", s.card, s.balanceCorner);
     const float m = s.margin;
-    panel->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -m}, {s.width - 2 * m, s.balanceHeight}, {0.5f, 1});
+    panel->gameObject().Transform().SetAnchored({0.5f, 1}, {0, -m}, {UiBuilder::Reference.x - 2 * m, s.balanceHeight}, {0.5f, 1});
     struct Column {
         const char* name;
         const char* key;
@@ -293,7 +293,7 @@ void GameScreenBuilder::BuildBalance(GameObject* page, UpdateManager& update) {
     const Column columns[] = {{"Profit", "BalanceProfit", &update.ProfitText},
                               {"Expenses", "BalanceExpenses", &update.ExpansesText},
                               {"Total", "BalanceTotal", &update.BalanceText}};
-    const float w = (s.width - 2 * m) / 3;
+    const float w = (UiBuilder::Reference.x - 2 * m) / 3;
     const float inner = w - s.balanceColumnInset;
     for (int i = 0; i < 3; ++i) {
         GameObject* column = panel->gameObject().CreateChild(columns[i].name);
@@ -334,7 +334,7 @@ void GameScreenBuilder::BuildCareerPage(GameObject* page, UpdateManager& update)
     const float m = Style().margin;
     const float height = Style().studiesHeight;
     Button* studies = UiBuilder::TextButton(page, "Studies", "", Palette::Sky());
-    PlaceTopLeft(&studies->gameObject(), {m, m}, {Style().width - 2 * m, height});
+    PlaceTopLeft(&studies->gameObject(), {m, m}, {UiBuilder::Reference.x - 2 * m, height});
     UiBuilder::Localize(studies->gameObject().Find("Label")->GetComponent<Text>(), "SubTabStudies");
     studies->onClick.AddListener(studies, [] { SubTab::Instance()->Show(SubTab::Studies); });
     GameObject* content = ScrollList(page, height + 2 * m);
@@ -347,7 +347,7 @@ void GameScreenBuilder::BuildCareerPage(GameObject* page, UpdateManager& update)
 void GameScreenBuilder::BuildHealthPage(GameObject* page) {
     const GameScreenStyle& s = Style();
     const float m = s.margin;
-    const float w = s.width - 2 * m;
+    const float w = UiBuilder::Reference.x - 2 * m;
     const float h = s.tileHeight;
     const float size = s.healthPictureSize;
     const Rect picture{(w - size) / 2, s.healthPictureTop, size, size};
@@ -446,7 +446,7 @@ void GameScreenBuilder::BuildOverlays(GameObject* root, GameObject& lifePage) {
     const GameScreenStyle& s = Style();
     const float m = s.margin;
     // Beside the career block, filling the rest of the row.
-    open->gameObject().Transform().SetAnchored({1, 0}, {-m, m}, {s.width - s.careerSize.x - 3 * m, s.financesHeight},
+    open->gameObject().Transform().SetAnchored({1, 0}, {-m, m}, {UiBuilder::Reference.x - s.careerSize.x - 3 * m, s.financesHeight},
                                                {1, 0});
     open->gameObject().SetName("Finances");
     lifePage.GetComponent<MainVisualFeature>()->TopRight = &open->gameObject();

@@ -58,7 +58,6 @@ GameScreenStyle GameScreenStyle::Read() {
                      {"saveFail", "corner", &S::saveFailCorner},
                      {"saveFail", "font", &S::saveFailFont},
                      {"saveFail", "inset", &S::saveFailInset},
-                     {"sizes", "width", &S::width},
                      {"tabButton", "corner", &S::tabCorner},
                      {"tabButton", "top", &S::tabTop},
                      {"tabButton", "iconSize", &S::tabIconSize},

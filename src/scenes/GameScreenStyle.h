@@ -38,7 +38,6 @@ struct GameScreenStyle : platform::LoadedOnce<GameScreenStyle> {
     float titleFont = 52;
     float captionFont = 40;
     float smallFont = 34;
-    float width = 0;
     float tabCorner = 0;
     float tabTop = 0;
     float tabIconSize = 0;

@@ -15,14 +15,9 @@ int Points(float stat) { return static_cast<int>(std::floor(std::clamp(stat, 0.0
 }  // namespace
 
 StoryRecorder::StoryRecorder(int saveIndex)
-    : saveIndex_(saveIndex == -1 ? SaveManager::CurrentSaveIndex() : saveIndex), story_(StoryStore::Load(saveIndex_)) {
-    EncodeAllMonths();
-}
-
-void StoryRecorder::EncodeAllMonths() {
-    monthsText_ = StoryCodec::EncodeMonths(story_.Months());
-    lastMonthSize_ = story_.Months().empty() ? 0 : StoryCodec::MonthSize(story_.Months().back());
-}
+    : saveIndex_(saveIndex == -1 ? SaveManager::CurrentSaveIndex() : saveIndex),
+      story_(StoryStore::Load(saveIndex_)),
+      monthsText_(StoryCodec::EncodeMonths(story_.Months())) {}
 
 int StoryRecorder::MonthOf(platform::DateTime birth, platform::DateTime now) {
     return std::clamp(F::GetMonths(birth, now), 0, LifeStory::MaxMonth);
@@ -30,6 +25,7 @@ int StoryRecorder::MonthOf(platform::DateTime birth, platform::DateTime now) {
 
 void StoryRecorder::RecordMonth(const Snapshot& state) {
     const std::size_t count = story_.Months().size();
+    const std::size_t newestSize = count == 0 ? 0 : StoryCodec::MonthSize(story_.Months().back());
     const int stride = story_.Stride();
     story_.AddMonth({MonthOf(state.birth, state.now), state.money, Points(state.health), Points(state.mood), state.work});
     const auto& months = story_.Months();
@@ -37,12 +33,10 @@ void StoryRecorder::RecordMonth(const Snapshot& state) {
     const bool appended = months.size() == count + 1;
     const bool rewritten = months.size() == count && count > 0;
     if (story_.Stride() != stride || !(appended || rewritten)) {
-        EncodeAllMonths();
+        monthsText_ = StoryCodec::EncodeMonths(months);
     } else {
-        if (rewritten) monthsText_.resize(monthsText_.size() - lastMonthSize_);
-        const std::size_t before = monthsText_.size();
+        if (rewritten) monthsText_.resize(monthsText_.size() - newestSize);
         StoryCodec::AppendMonth(monthsText_, months.back());
-        lastMonthSize_ = monthsText_.size() - before;
     }
     StoryStore::SaveMonths(saveIndex_, story_, monthsText_);
 }

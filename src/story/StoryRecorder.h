@@ -35,11 +35,8 @@ public:
     static int MonthOf(platform::DateTime birth, platform::DateTime now);
 
 private:
-    void EncodeAllMonths();
-
     int saveIndex_;
     LifeStory story_;
-    // The months' stored text, kept record by record, and the size of its newest record.
+    // The months' stored text, kept record by record.
     std::string monthsText_;
-    std::size_t lastMonthSize_ = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "advertising/AdsController.h"
@@ -7,8 +8,8 @@
 #include "platform/services/MediationService.h"
 #include "platform/services/ServicesConfig.h"
 #include "platform/widgets/UiSystem.h"
-#include "scenes/AdScreenBuilder.h"
 #include "support/FrameStepper.h"
+#include "support/InstantAds.h"
 #include "support/LifeFixture.h"
 
 namespace testsupport {
@@ -26,13 +27,10 @@ protected:
         savedH_ = platform::UiSystem::ScreenHeight();
         platform::UiSystem::SetScreenSize(540, 960);
         ResetClassWide();
-        platform::ServicesConfig::Use(Settings());
-        platform::MediationService::SetScreenBuilder(&AdScreenBuilder::Build);
+        services_.emplace(Settings());
     }
     void TearDown() override {
-        platform::MediationService::Reset();
-        platform::MediationService::SetScreenBuilder(nullptr);
-        platform::ServicesConfig::Use(platform::ServicesConfig{});
+        services_.reset();
         ResetClassWide();
         platform::UiSystem::SetScreenSize(savedW_, savedH_);
         LifeFixture::TearDown();
@@ -70,6 +68,7 @@ protected:
     }
 
     AdsController* ads_ = nullptr;
+    std::optional<InstantAds> services_;
     AppovinController* adapter_ = nullptr;
 
 private:

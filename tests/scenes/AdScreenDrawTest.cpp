@@ -10,6 +10,7 @@
 #include "platform/services/RewardedVideoPlayer.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "scenes/AdScreenBuilder.h"
 #include "scenes/Palette.h"
 #include "scenes/UiBuilder.h"
 #include "shell/LocalizationController.h"

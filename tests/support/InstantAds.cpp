@@ -9,9 +9,11 @@
 
 namespace testsupport {
 
-InstantAds::InstantAds() {
-    platform::ServicesConfig::Use(
-        platform::ServicesConfig::Read(COINSPIRE_TEST_SUPPORT_DIR "/services-instant.json"));
+InstantAds::InstantAds()
+    : InstantAds(platform::ServicesConfig::Read(COINSPIRE_TEST_SUPPORT_DIR "/services-instant.json")) {}
+
+InstantAds::InstantAds(const platform::ServicesConfig& settings) {
+    platform::ServicesConfig::Use(settings);
     platform::MediationService::SetScreenBuilder(&AdScreenBuilder::Build);
 }
 

@@ -2,6 +2,7 @@
 
 namespace platform {
 class GameObject;
+class ServicesConfig;
 }  // namespace platform
 
 namespace testsupport {
@@ -13,6 +14,8 @@ namespace testsupport {
 class InstantAds {
 public:
     InstantAds();
+    // The same with settings of the test's own.
+    explicit InstantAds(const platform::ServicesConfig& settings);
     ~InstantAds();
 
     // For a scene built by hand: the game's advertisement controller and its
